@@ -11,7 +11,7 @@ public:
     virtual int Priority() const { return 0; }
     virtual void OnFrameStart() {}
     // After FixedUpdate of one physics step: simulate, then deliver contacts.
-    virtual void OnFixedStep(float dt) {}
+    virtual void OnFixedStep(float) {}
     virtual void OnInputUpdate() {}
     // After LateUpdate: animation, tweens, cameras.
     virtual void OnLateFrame() {}

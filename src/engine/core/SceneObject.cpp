@@ -237,6 +237,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* 
         while (!stack.empty()) {
             auto [from, to] = stack.back();
             stack.pop_back();
+            context.map[from->Handle().get()] = to->Handle();
             to->tag = from->tag;
             to->layer = from->layer;
             to->activeSelf = from->activeSelf;

@@ -214,7 +214,6 @@ private:
         }
         return Normalize(q);
     }
-    friend struct Matrix4x4;
 };
 
 }  // namespace Engine

@@ -1,0 +1,206 @@
+// QuickDB::Get and QuickDB::Set of a small record against the floor of plain file reads and
+// writes of the same bytes. Each floor runs first and leaves its time per operation; the QuickDB
+// benchmark after it reports "x_floor", its own time per operation divided by the floor's.
+#include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/QuickDatabase/QuickDBConstants.h"
+#include "engine/core/Application.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+using NorvixGames::QuickDatabase::QuickDB;
+using NorvixGames::QuickDatabase::QuickDBConstants;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct MaterialColorSaveData {
+    Engine::Color color{0.5f, 0.25f, 0.5f, 0.5f};
+    float intensity = 0.5f;
+    float metallic = 0.25f;
+    float smoothness = 0.5f;
+    ENGINE_FIELDS(color, intensity, metallic, smoothness)
+};
+
+class BenchDataDir {
+public:
+    BenchDataDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "drive-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::abort();
+        }
+        root = pattern;
+        Engine::Application::SetPersistentDataPath(root);
+    }
+    ~BenchDataDir()
+    {
+        Engine::Application::SetPersistentDataPath({});
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    const fs::path& Root() const { return root; }
+
+private:
+    fs::path root;
+};
+
+std::map<std::string, double>& FloorNanoseconds()
+{
+    static std::map<std::string, double> floors;
+    return floors;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double NanosecondsPerOp(Clock::time_point start, benchmark::State& state)
+{
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    return state.iterations() ? ns / static_cast<double>(state.iterations()) : 0.0;
+}
+
+void RecordFloor(const char* name, Clock::time_point start, benchmark::State& state)
+{
+    FloorNanoseconds()[name] = NanosecondsPerOp(start, state);
+}
+
+void ReportRatio(const char* floorName, Clock::time_point start, benchmark::State& state)
+{
+    const double own = NanosecondsPerOp(start, state);
+    const auto it = FloorNanoseconds().find(floorName);
+    if (it != FloorNanoseconds().end() && it->second > 0) {
+        state.counters["x_floor"] = own / it->second;
+    }
+}
+
+const std::string& RecordText()
+{
+    static const std::string text = Engine::Json::Write(MaterialColorSaveData{});
+    return text;
+}
+
+void Floor_ReadFile(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const fs::path path = dir.Root() / "QuickDB" / "paint.data";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << RecordText();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(text);
+    }
+    RecordFloor("read", start, state);
+    state.SetLabel(std::to_string(RecordText().size()) + " bytes");
+}
+
+// The same read through C stdio, which skips the stream and locale set-up of an ifstream.
+void Floor_ReadFileStdio(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const fs::path path = dir.Root() / "QuickDB" / "paint.data";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << RecordText();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        std::string text;
+        if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+            char buf[512];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) {
+                text.append(buf, n);
+            }
+            std::fclose(file);
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    RecordFloor("read-stdio", start, state);
+}
+
+void QuickDB_Get(benchmark::State& state)
+{
+    BenchDataDir dir;
+    QuickDB::Set("paint", MaterialColorSaveData{});
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        MaterialColorSaveData data = QuickDB::Get("paint", MaterialColorSaveData{});
+        benchmark::DoNotOptimize(data);
+    }
+    ReportRatio("read", start, state);
+    state.counters["x_read-stdio"] = NanosecondsPerOp(start, state) / std::max(1.0, FloorNanoseconds()["read-stdio"]);
+}
+
+void QuickDB_GetMissing(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        MaterialColorSaveData data = QuickDB::Get("absent", MaterialColorSaveData{});
+        benchmark::DoNotOptimize(data);
+    }
+    ReportRatio("read", start, state);
+}
+
+void Floor_WriteFile(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const fs::path path = dir.Root() / "QuickDB" / "paint.data";
+    fs::create_directories(path.parent_path());
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << RecordText();
+    }
+    RecordFloor("write", start, state);
+}
+
+// The plain write that also keeps the old file until the new one is complete.
+void Floor_WriteFileAndRename(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const fs::path path = dir.Root() / "QuickDB" / "paint.data";
+    const fs::path temp = dir.Root() / "QuickDB" / "paint.data.tmp";
+    fs::create_directories(path.parent_path());
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out << RecordText();
+        }
+        std::rename(temp.c_str(), path.c_str());
+    }
+    RecordFloor("write+rename", start, state);
+}
+
+void QuickDB_Set(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const MaterialColorSaveData data;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        QuickDB::Set("paint", data);
+    }
+    ReportRatio("write", start, state);
+    state.counters["x_write+rename"] =
+        NanosecondsPerOp(start, state) / std::max(1.0, FloorNanoseconds()["write+rename"]);
+}
+
+} // namespace
+
+BENCHMARK(Floor_ReadFile);
+BENCHMARK(Floor_ReadFileStdio);
+BENCHMARK(QuickDB_Get);
+BENCHMARK(QuickDB_GetMissing);
+BENCHMARK(Floor_WriteFile);
+BENCHMARK(Floor_WriteFileAndRename);
+BENCHMARK(QuickDB_Set);
