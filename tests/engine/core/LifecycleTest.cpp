@@ -79,14 +79,16 @@ TEST_F(LifecycleTest, ExecutionOrderOrdersEveryHookWithinABatch) {
 
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsThenReadEmpty) {
     auto* object = Make("doomed");
-    auto* c = object->AddComponent<Counter>();
+    auto* c = object->AddComponent<Recorder>();
     Ref<SceneObject> ref(object);
-    Ref<Counter> componentRef(c);
+    Ref<Recorder> componentRef(c);
     Object::Destroy(object);
     EXPECT_TRUE(ref);
     EXPECT_TRUE(object->IsPendingDestroy());
-    Step();
-    EXPECT_EQ(c->updates, 1) << "a destroyed object lives to the end of the frame";
+    calls.clear();
+    Step(0.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}))
+        << "a destroyed object lives to the end of the frame";
     EXPECT_FALSE(ref);
     EXPECT_FALSE(componentRef);
     EXPECT_EQ(SceneObject::Find("doomed"), nullptr);
