@@ -47,8 +47,6 @@ void Object::MarkDestroyed() {
 
 namespace Detail {
 
-thread_local CloneContext* activeClone = nullptr;
-
 void RecordRefForClone(std::shared_ptr<ObjectHandle>* ref) { activeClone->refs.push_back(ref); }
 
 void ForgetRefForClone(std::shared_ptr<ObjectHandle>* ref) {

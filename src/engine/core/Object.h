@@ -56,7 +56,8 @@ private:
 
 namespace Detail {
 // While a tree is being copied, every Ref copied is recorded so it can be pointed at the copies.
-extern thread_local struct CloneContext* activeClone;
+struct CloneContext;
+inline CloneContext* activeClone = nullptr;
 void RecordRefForClone(std::shared_ptr<ObjectHandle>* ref);
 void ForgetRefForClone(std::shared_ptr<ObjectHandle>* ref);
 } // namespace Detail

@@ -192,6 +192,11 @@ void Runtime::EndOfFrame() {
     ResumeRoutines(WaitKind::EndOfFrame);
     RunServices(&RuntimeService::OnEndOfFrame);
     ProcessDestroys();
+    if (assetsDestroyed) {
+        assetsDestroyed = false;
+        std::erase_if(resourceCache, [](auto& entry) { return entry.second->IsDestroyed(); });
+        std::erase_if(assets, [](auto& a) { return a->IsDestroyed(); });
+    }
     ProcessSceneRequests(false);
     DiscardFinishedRoutines();
     if (Application::IsQuitRequested()) {

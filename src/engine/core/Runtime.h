@@ -110,6 +110,7 @@ private:
     friend class Object;
     friend class Scene;
     friend class Resources;
+    friend class Asset;
     friend struct SceneData;
 
     struct HookList {
@@ -218,6 +219,7 @@ private:
     std::vector<UnloadRequest> unloadRequests;
 
     std::vector<std::unique_ptr<Asset>> assets;
+    bool assetsDestroyed = false;
     std::map<std::string, Asset*> resourceCache;
 
     std::mutex postMutex;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestSupport/RuntimeTest.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -206,6 +207,27 @@ TEST_F(LifecycleTest, ApplicationNoticesReachLiveBehaviours) {
     runtime->Quit();
     EXPECT_EQ(app->seen, (std::vector<std::string>{"pause", "blur", "quit"}));
     EXPECT_TRUE(runtime->IsQuitting());
+}
+
+} // namespace
+
+namespace {
+
+struct TrackedAsset : Engine::Asset {
+    bool* freed = nullptr;
+    ~TrackedAsset() override { *freed = true; }
+};
+
+TEST_F(LifecycleTest, ADestroyedAssetIsFreedAtTheEndOfTheFrame) {
+    bool freed = false;
+    auto* asset = runtime->CreateAsset<TrackedAsset>();
+    asset->freed = &freed;
+    Engine::Ref<TrackedAsset> ref(asset);
+    Engine::Object::Destroy(asset);
+    EXPECT_TRUE(ref);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(freed);
 }
 
 } // namespace
