@@ -24,7 +24,10 @@ public:
     void Set(T newValue) {
         if (value == newValue) return;
         value = std::move(newValue);
-        OnChanged.Raise(value);
+        if (OnChanged.IsEmpty()) return;
+        // A copy, so every listener hears this value even if one of them sets another.
+        T notified = value;
+        OnChanged.Raise(notified);
     }
 
     // An empty callback is ignored and gets token 0.
@@ -43,8 +46,6 @@ public:
 
 private:
     T value{};
-
-public:
     ENGINE_FIELDS(value)
 };
 

@@ -79,6 +79,8 @@ void SceneObject::SwapTransform(std::unique_ptr<Component> replacement, const Co
     fresh->localRotation = old->localRotation;
     fresh->localScale = old->localScale;
     transform = fresh;
+    auto& queue = Runtime::Current().awakeQueue;
+    std::replace(queue.begin(), queue.end(), static_cast<Component*>(old), static_cast<Component*>(fresh));
     old->MarkDestroyed();
     components.front() = std::move(replacement);
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Gizmos.h"
+
+namespace NorvixGames::DebugPro {
+
+// Shows one shape at its object in the gizmo pass.
+class CircleDemo : public Engine::Behaviour, public Engine::IDrawGizmos {
+public:
+    void OnDrawGizmos() override;
+
+    float radius = 0.5f;
+    Engine::Color color = Engine::Color::White();
+};
+
+} // namespace NorvixGames::DebugPro

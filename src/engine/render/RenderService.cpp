@@ -1,0 +1,105 @@
+#include "engine/render/RenderService.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRasterizer.h"
+
+namespace Engine {
+
+namespace {
+
+template <class T>
+void Remove(std::vector<Ref<T>>& list, T* item, bool keepOrder) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.Get() == item; });
+    if (it == list.end()) return;
+    if (keepOrder) {
+        list.erase(it);
+    } else {
+        *it = std::move(list.back());
+        list.pop_back();
+    }
+}
+
+} // namespace
+
+RenderService::RenderService() : rasterizer(std::make_unique<SoftwareRasterizer>()) {}
+
+RenderService::~RenderService() = default;
+
+RenderService& RenderService::Get() { return Runtime::Current().GetService<RenderService>(); }
+
+void RenderService::AddCamera(Camera* camera) { cameras.emplace_back(camera); }
+void RenderService::RemoveCamera(Camera* camera) { Remove(cameras, camera, true); }
+void RenderService::AddRenderer(Renderer* renderer) { renderers.emplace_back(renderer); }
+void RenderService::RemoveRenderer(Renderer* renderer) { Remove(renderers, renderer, false); }
+void RenderService::AddLight(Light* light) { lights.emplace_back(light); }
+void RenderService::RemoveLight(Light* light) { Remove(lights, light, false); }
+
+RenderTexture* RenderService::ActiveTarget() const { return active.Get(); }
+
+void RenderService::SetActiveTarget(RenderTexture* target) { active = target; }
+
+RenderTexture& RenderService::ScreenBuffer() {
+    if (!screen) screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), 24);
+    else if (screen->Width() != Screen::Width() || screen->Height() != Screen::Height())
+        screen->SetSize(Screen::Width(), Screen::Height());
+    return *screen;
+}
+
+void RenderService::Render(Camera& camera) {
+    RenderTexture* target = camera.TargetTexture();
+    rasterizer->Draw(camera, target ? *target : ScreenBuffer(), renderers, lights);
+}
+
+void RenderService::SortByDepth(bool withTarget) {
+    order.clear();
+    for (auto& ref : cameras)
+        if (Camera* camera = ref.Get(); camera && (camera->TargetTexture() != nullptr) == withTarget)
+            order.push_back(camera);
+    // Insertion sort: stable and free of allocation; there are only a few cameras.
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t j = i; j > 0 && order[j]->Depth() < order[j - 1]->Depth(); --j) std::swap(order[j], order[j - 1]);
+}
+
+void RenderService::RenderScreen() {
+    RenderTexture& buffer = ScreenBuffer();
+    SortByDepth(false);
+    if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
+    for (Camera* camera : order) rasterizer->Draw(*camera, buffer, renderers, lights);
+    order.clear();
+}
+
+void RenderService::OnRender() {
+    SortByDepth(true);
+    for (Camera* camera : order)
+        if (RenderTexture* target = camera->TargetTexture()) rasterizer->Draw(*camera, *target, renderers, lights);
+    order.clear();
+}
+
+RenderTexture* RenderService::GetTemporary(int width, int height, int depth) {
+    for (auto& t : temporaries) {
+        RenderTexture* rt = t.target.Get();
+        if (rt && !t.inUse && rt->Width() == width && rt->Height() == height && rt->Depth() == depth) {
+            t.inUse = true;
+            return rt;
+        }
+    }
+    std::erase_if(temporaries, [](const Temporary& t) { return !t.target; });
+    auto* rt = Runtime::Current().CreateAsset<RenderTexture>(width, height, depth);
+    rt->SetName("TempBuffer");
+    temporaries.push_back({Ref<RenderTexture>(rt), true});
+    return rt;
+}
+
+void RenderService::ReleaseTemporary(RenderTexture* target) {
+    for (auto& t : temporaries)
+        if (t.target.Get() == target) t.inUse = false;
+}
+
+} // namespace Engine

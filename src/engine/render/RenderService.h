@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/RuntimeService.h"
+
+namespace Engine {
+
+class Camera;
+class Renderer;
+class Light;
+class RenderTexture;
+class SoftwareRasterizer;
+
+// The runtime's rendering: the enabled cameras, renderers and lights, the screen buffer, the
+// active render target and the pool of temporary targets. Each frame it renders the enabled
+// cameras that have a target texture; the screen is only drawn on request (RenderScreen), as the
+// headless app shows nothing.
+class RenderService : public RuntimeService {
+public:
+    RenderService();
+    ~RenderService() override;
+
+    // The current runtime's service.
+    static RenderService& Get();
+
+    void OnRender() override;
+
+    // Draws one camera into its target texture, or into the screen buffer when it has none.
+    void Render(Camera& camera);
+    // Draws every enabled camera without a target texture into the screen buffer, lowest depth first.
+    void RenderScreen();
+    // Sized to the screen; holds what was last drawn to the screen.
+    RenderTexture& ScreenBuffer();
+
+    RenderTexture* ActiveTarget() const;
+    void SetActiveTarget(RenderTexture* target);
+
+    RenderTexture* GetTemporary(int width, int height, int depth);
+    void ReleaseTemporary(RenderTexture* target);
+
+    // Enabled cameras in the order they were enabled.
+    const std::vector<Ref<Camera>>& Cameras() const { return cameras; }
+    const std::vector<Ref<Renderer>>& Renderers() const { return renderers; }
+    const std::vector<Ref<Light>>& Lights() const { return lights; }
+
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    void AddRenderer(Renderer* renderer);
+    void RemoveRenderer(Renderer* renderer);
+    void AddLight(Light* light);
+    void RemoveLight(Light* light);
+
+private:
+    void SortByDepth(bool withTarget);
+
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Ref<Light>> lights;
+    std::vector<Camera*> order; // scratch of one render pass
+    std::unique_ptr<RenderTexture> screen;
+    Ref<RenderTexture> active;
+    struct Temporary {
+        Ref<RenderTexture> target;
+        bool inUse;
+    };
+    std::vector<Temporary> temporaries;
+    std::unique_ptr<SoftwareRasterizer> rasterizer;
+};
+
+} // namespace Engine

@@ -1,0 +1,203 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/physics/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+namespace {
+
+// The first of the sources (slot block, renderer block, material) that holds one of the names.
+const Vector4* Lookup(const ShaderProperties* const* sources, int count, std::string_view first,
+                      std::string_view second = {}) {
+    for (int i = 0; i < count; ++i) {
+        if (!sources[i]) continue;
+        if (auto* v = sources[i]->FindVector(first)) return v;
+        if (!second.empty())
+            if (auto* v = sources[i]->FindVector(second)) return v;
+    }
+    return nullptr;
+}
+
+float Edge(const Vector3& u, const Vector3& v, float px, float py) {
+    return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x);
+}
+
+} // namespace
+
+void SoftwareRasterizer::Draw(const Camera& camera, RenderTexture& renderTarget,
+                              const std::vector<Ref<Renderer>>& renderers, const std::vector<Ref<Light>>& lights) {
+    target = &renderTarget;
+    width = renderTarget.Width();
+    height = renderTarget.Height();
+    auto& colors = renderTarget.ColorBuffer();
+    auto& depths = renderTarget.DepthBuffer();
+
+    switch (camera.ClearFlags()) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            std::fill(colors.begin(), colors.end(), Color32(camera.BackgroundColor()));
+            [[fallthrough]];
+        case CameraClearFlags::Depth:
+            std::fill(depths.begin(), depths.end(), Mathf::Infinity);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+
+    auto* camTransform = camera.GetTransform();
+    eye = camTransform->Position();
+    forward = camTransform->Forward();
+    orthographic = camera.Orthographic();
+    viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+
+    lightInfos.clear();
+    for (auto& ref : lights) {
+        Light* light = ref.Get();
+        if (!light || !light->IsActiveAndEnabled()) continue;
+        auto* t = light->GetTransform();
+        lightInfos.push_back({static_cast<int>(light->Type()), t->Position(), t->Forward(),
+                              light->GetColor() * light->Intensity(), light->Range(),
+                              std::cos(light->SpotAngle() * 0.5f * Mathf::Deg2Rad)});
+    }
+
+    const int mask = camera.CullingMask();
+    for (auto& ref : renderers) {
+        Renderer* renderer = ref.Get();
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        int layer = renderer->GetSceneObject()->Layer();
+        if (layer < 0 || layer > 31 || !((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
+        DrawRenderer(*renderer);
+    }
+    target = nullptr;
+}
+
+void SoftwareRasterizer::DrawRenderer(const Renderer& renderer) {
+    const Mesh* mesh = renderer.RenderedMesh();
+    if (!mesh || mesh->VertexCount() == 0) return;
+    const Matrix4x4& model = renderer.GetTransform()->LocalToWorldMatrix();
+    const auto& vertices = mesh->Vertices();
+    world.resize(vertices.size());
+    clip.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        world[i] = model.MultiplyPoint3x4(vertices[i]);
+        clip[i] = viewProjection * Vector4(world[i], 1.f);
+    }
+
+    // One triangle list per mesh: drawn with slot 0.
+    const auto& materials = renderer.SharedMaterials();
+    int slots = materials.empty() ? 0 : 1;
+    for (int s = 0; s < slots; ++s) {
+        const Material* material = materials[static_cast<size_t>(s)].Get();
+        if (!material) continue;
+        const MaterialPropertyBlock* slotBlock = renderer.SlotPropertyBlock(s);
+        const ShaderProperties* sources[3] = {slotBlock ? &slotBlock->Properties() : nullptr,
+                                              &renderer.RendererPropertyBlock().Properties(),
+                                              &material->Properties()};
+        const Vector4* albedoValue = Lookup(sources, 3, "_BaseColor", "_Color");
+        Color albedo = albedoValue ? Color(*albedoValue) : Color::White();
+        Color emission;
+        if (material->IsKeywordEnabled("_EMISSION"))
+            if (auto* e = Lookup(sources, 3, "_EmissionColor")) emission = Color(*e);
+
+        const auto& tris = mesh->Triangles();
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            int ia = tris[t], ib = tris[t + 1], ic = tris[t + 2];
+            Vector3 a = world[ia], b = world[ib], c = world[ic];
+            Vector3 normal = Vector3::Cross(b - a, c - a);
+            if (normal.SqrMagnitude() < 1e-20f) continue;
+            Vector3 view = orthographic ? forward : a - eye;
+            if (Vector3::Dot(normal, view) >= 0.f) continue; // back face
+            Color light = Shade(normal.Normalized(), (a + b + c) / 3.f);
+            Color lit{albedo.r * light.r + emission.r, albedo.g * light.g + emission.g,
+                      albedo.b * light.b + emission.b, albedo.a};
+            DrawTriangle(clip[ia], clip[ib], clip[ic], Color32(lit));
+        }
+    }
+}
+
+Color SoftwareRasterizer::Shade(Vector3 normal, Vector3 center) const {
+    if (lightInfos.empty()) return Color::White();
+    Color sum{Ambient, Ambient, Ambient, 1.f};
+    for (auto& light : lightInfos) {
+        if (light.type == static_cast<int>(LightType::Directional)) {
+            sum += light.color * Mathf::Max(0.f, -Vector3::Dot(normal, light.direction));
+            continue;
+        }
+        Vector3 toLight = light.position - center;
+        float distance = toLight.Magnitude();
+        if (distance >= light.range || distance < 1e-6f) continue;
+        Vector3 l = toLight / distance;
+        if (light.type == static_cast<int>(LightType::Spot) && -Vector3::Dot(l, light.direction) < light.cosHalfAngle)
+            continue;
+        float falloff = 1.f - distance / light.range;
+        sum += light.color * (Mathf::Max(0.f, Vector3::Dot(normal, l)) * falloff * falloff);
+    }
+    return sum;
+}
+
+Vector3 SoftwareRasterizer::ToScreen(const Vector4& p) const {
+    return {(p.x / p.w * 0.5f + 0.5f) * static_cast<float>(width), (p.y / p.w * 0.5f + 0.5f) * static_cast<float>(height),
+            p.z / p.w};
+}
+
+void SoftwareRasterizer::DrawTriangle(const Vector4& a, const Vector4& b, const Vector4& c, Color32 color) {
+    // Inside the near plane: z >= -w.
+    const Vector4 in[3] = {a, b, c};
+    float d[3] = {a.z + a.w, b.z + b.w, c.z + c.w};
+    if (d[0] >= 0.f && d[1] >= 0.f && d[2] >= 0.f) {
+        Fill(ToScreen(a), ToScreen(b), ToScreen(c), color);
+        return;
+    }
+    Vector4 kept[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        int j = (i + 1) % 3;
+        if (d[i] >= 0.f) kept[count++] = in[i];
+        if ((d[i] >= 0.f) != (d[j] >= 0.f)) {
+            float t = d[i] / (d[i] - d[j]);
+            kept[count++] = in[i] + (in[j] - in[i]) * t;
+        }
+    }
+    if (count < 3) return;
+    Vector3 first = ToScreen(kept[0]);
+    for (int i = 1; i + 1 < count; ++i) Fill(first, ToScreen(kept[i]), ToScreen(kept[i + 1]), color);
+}
+
+void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
+    float area = Edge(a, b, c.x, c.y);
+    if (std::fabs(area) < 1e-12f) return;
+    float inv = 1.f / area;
+    int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+    int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+    int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+    int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    auto& colors = target->ColorBuffer();
+    auto& depths = target->DepthBuffer();
+    for (int y = minY; y <= maxY; ++y) {
+        float py = static_cast<float>(y) + 0.5f;
+        for (int x = minX; x <= maxX; ++x) {
+            float px = static_cast<float>(x) + 0.5f;
+            float wa = Edge(b, c, px, py) * inv, wb = Edge(c, a, px, py) * inv, wc = Edge(a, b, px, py) * inv;
+            if (wa < 0.f || wb < 0.f || wc < 0.f) continue;
+            float z = wa * a.z + wb * b.z + wc * c.z;
+            if (z > 1.f) continue; // beyond the far plane
+            size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            if (z >= depths[index]) continue;
+            depths[index] = z;
+            colors[index] = color;
+        }
+    }
+}
+
+} // namespace Engine

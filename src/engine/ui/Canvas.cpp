@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+bool Canvas::IsRootCanvas() const {
+    auto* object = GetSceneObject();
+    for (auto* o = object ? object->Parent() : nullptr; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    auto* object = GetSceneObject();
+    for (auto* o = object ? object->Parent() : nullptr; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+void Canvas::SetRenderMode(Mode value) {
+    renderMode = value;
+    fittedWidth = fittedHeight = 0;
+    if (IsActiveAndEnabled()) FitToScreen();
+}
+
+void Canvas::OnEnable() {
+    fittedWidth = fittedHeight = 0;
+    FitToScreen();
+}
+
+void Canvas::LateUpdate() {
+    if (renderMode == Mode::ScreenSpaceOverlay && (Screen::Width() != fittedWidth || Screen::Height() != fittedHeight))
+        FitToScreen();
+}
+
+void Canvas::FitToScreen() {
+    fittedWidth = Screen::Width();
+    fittedHeight = Screen::Height();
+    if (renderMode != Mode::ScreenSpaceOverlay || !IsRootCanvas()) return;
+    auto* rect = GetRectTransform();
+    if (!rect) return;
+    float w = static_cast<float>(fittedWidth), h = static_cast<float>(fittedHeight);
+    rect->SetAnchorMin(Vector2::Zero());
+    rect->SetAnchorMax(Vector2::Zero());
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({w, h});
+    rect->SetLocalScale(Vector3::One());
+    rect->SetLocalRotation(Quaternion::Identity());
+    rect->SetLocalPosition({w * 0.5f, h * 0.5f, 0.f});
+}
+
+} // namespace Engine

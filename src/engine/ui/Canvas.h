@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class RectTransform;
+
+// The root of a drawn UI tree. A screen-space root canvas covers the screen: its rectangle is the
+// screen size in pixels with the lower-left corner at the world origin, so world units under it are
+// pixels. A world-space canvas keeps the rectangle and pose it is given. Canvases with a higher
+// sorting order draw on top.
+class Canvas : public Behaviour {
+public:
+    enum class Mode { ScreenSpaceOverlay, WorldSpace };
+
+    explicit Canvas(Mode mode = Mode::ScreenSpaceOverlay) : renderMode(mode) {}
+
+    Mode RenderMode() const { return renderMode; }
+    void SetRenderMode(Mode value);
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+    // True when no canvas is above this one.
+    bool IsRootCanvas() const;
+    // The outermost canvas this one belongs to (itself when it is a root).
+    Canvas* RootCanvas() const;
+    RectTransform* GetRectTransform() const;
+
+    void OnEnable() override;
+    // Follows changes of the screen size (checked when it is enabled and once a frame).
+    void LateUpdate() override;
+
+private:
+    void FitToScreen();
+
+    Mode renderMode = Mode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    int fittedWidth = 0;
+    int fittedHeight = 0;
+};
+
+} // namespace Engine

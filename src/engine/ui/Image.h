@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+
+// A sprite drawn in the rectangle, whole or filled to a fraction (progress bars, radial timers).
+class Image : public Graphic {
+public:
+    enum class Kind { Simple, Filled };
+    enum class Method { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    // The fill origin is the edge or corner the fill starts from: horizontal 0 left, 1 right;
+    // vertical 0 bottom, 1 top; radial 0 the bottom edge (bottom-left corner for Radial90), then on
+    // clockwise.
+
+    Engine::Sprite* GetSprite() const { return sprite.Get(); }
+    void SetSprite(Engine::Sprite* value) { sprite = value; }
+
+    Kind ImageKind() const { return kind; }
+    void SetImageKind(Kind value) { kind = value; }
+    Method FillMethod() const { return fillMethod; }
+    void SetFillMethod(Method value) { fillMethod = value; }
+    int FillOrigin() const { return fillOrigin; }
+    void SetFillOrigin(int value) { fillOrigin = value; }
+    // Clamped to 0..1.
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value);
+    bool PreserveAspect() const { return preserveAspect; }
+    void SetPreserveAspect(bool value) { preserveAspect = value; }
+
+private:
+    Ref<Engine::Sprite> sprite;
+    Kind kind = Kind::Simple;
+    Method fillMethod = Method::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1.f;
+    bool preserveAspect = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+// Where text sits in its rectangle.
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+// A plain text element.
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int value) { fontSize = value; }
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor value) { alignment = value; }
+
+private:
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+} // namespace Engine
