@@ -74,3 +74,24 @@ std::string LocalizedString::GetLocalizedString() const {
 }
 
 } // namespace Engine
+
+namespace Engine::Json {
+
+void Serializer<LocalizedString>::Write(std::string& out, const LocalizedString& value) {
+    out += "{\"table\":";
+    Detail::WriteString(out, value.TableReference());
+    out += ",\"entry\":";
+    Detail::WriteString(out, value.TableEntryReference());
+    out += '}';
+}
+
+bool Serializer<LocalizedString>::Read(const nlohmann::json& json, LocalizedString& value) {
+    if (!json.is_object()) return false;
+    std::string table = value.TableReference(), entry = value.TableEntryReference();
+    if (auto it = json.find("table"); it != json.end() && it->is_string()) table = it->get<std::string>();
+    if (auto it = json.find("entry"); it != json.end() && it->is_string()) entry = it->get<std::string>();
+    value.SetReference(std::move(table), std::move(entry));
+    return true;
+}
+
+} // namespace Engine::Json

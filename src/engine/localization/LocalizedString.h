@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 
 namespace Engine {
 
@@ -48,3 +49,15 @@ private:
 };
 
 } // namespace Engine
+
+namespace Engine::Json {
+
+// Stored in settings data as {"table":"...","entry":"..."}.
+template <>
+struct Serializer<LocalizedString> {
+    static constexpr bool IsObject = true;
+    static void Write(std::string& out, const LocalizedString& value);
+    static bool Read(const nlohmann::json& json, LocalizedString& value);
+};
+
+} // namespace Engine::Json

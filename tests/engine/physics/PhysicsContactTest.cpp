@@ -1,4 +1,5 @@
 #include "PhysicsTestSupport.h"
+#include "engine/physics/MeshCollider.h"
 
 using namespace Engine;
 using namespace PhysicsTestSupport;
@@ -73,8 +74,9 @@ TEST_F(PhysicsContactTest, NoticesReachTheBodysObjectForAChildCollider) {
 
 TEST_F(PhysicsContactTest, IgnoredLayersPassThrough) {
     SetUpDrop();
-    crate->GetSceneObject()->SetLayer(9);
     Physics::IgnoreLayerCollision(0, 9);
+    Steps(5);
+    crate->GetSceneObject()->SetLayer(9);
     Steps(60);
     EXPECT_LT(crate->GetTransform()->Position().y, -1.f);
     EXPECT_EQ(crateLog->collisionEnters, 0);
@@ -131,6 +133,36 @@ TEST_F(PhysicsContactTest, StaticTriggerIgnoresStaticCollidersAndLeaversEndSilen
     ball->SetActive(true);
     Steps(3);
     EXPECT_EQ(zoneLog->triggerEnters, 2);
+}
+
+TEST_F(PhysicsContactTest, BodiesRestOnAMeshFloor) {
+    Mesh* floor = runtime->CreateAsset<Mesh>("floor");
+    floor->SetVertices({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}});
+    floor->SetTriangles({0, 1, 2, 0, 2, 3});
+    auto* ground = Make("ground");
+    ground->AddComponent<MeshCollider>()->SetSharedMesh(floor);
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    auto* ball = Make("ball");
+    ball->GetTransform()->SetPosition({1, 2, 1});
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>();
+    Steps(150);
+    EXPECT_NEAR(ball->GetTransform()->Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(groundLog->collisionEnters, 1);
+}
+
+TEST_F(PhysicsContactTest, KinematicTriggerSensesStaticColliders) {
+    Box("post", {0, 0, 5});
+    auto* sensor = Box("sensor", {0, 0, 0});
+    sensor->SetIsTrigger(true);
+    Body(sensor)->SetIsKinematic(true);
+    auto* log = sensor->GetSceneObject()->AddComponent<ContactLog>();
+    for (int i = 0; i < 100; ++i) {
+        sensor->GetTransform()->Translate({0, 0, 0.1f}, Space::World);
+        Steps(1);
+    }
+    EXPECT_EQ(log->triggerEnters, 1);
+    EXPECT_EQ(log->triggerExits, 1);
 }
 
 TEST_F(PhysicsContactTest, DisabledBehavioursStillHearContacts) {

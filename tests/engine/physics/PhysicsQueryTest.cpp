@@ -105,6 +105,56 @@ TEST_F(PhysicsQueryTest, RotatedBoxIsHitWhereTheTransformPutsIt) {
     EXPECT_NEAR(Vector3::Dot(hit.normal, -t->Forward()), 1.f, 1e-3f);
 }
 
+struct ShapeRayCase {
+    const char* name;
+    Vector3 origin, direction;
+    bool hits;
+    float distance;
+    Vector3 normal;
+};
+
+// A sphere (r 0.5) at x = 0, a Y capsule (r 0.5, h 3) at x = 3 and an X capsule (r 0.5, h 2)
+// at x = 6, all at z = 0.
+class ShapeRayTest : public PhysicsTest, public ::testing::WithParamInterface<ShapeRayCase> {};
+
+TEST_P(ShapeRayTest, RoundShapesAreHitExactly) {
+    const auto& c = GetParam();
+    Make("sphere")->AddComponent<SphereCollider>();
+    auto* standing = Make("standing");
+    standing->GetTransform()->SetPosition({3, 0, 0});
+    standing->AddComponent<CapsuleCollider>()->SetHeight(3.f);
+    auto* lying = Make("lying");
+    lying->GetTransform()->SetPosition({6, 0, 0});
+    lying->AddComponent<CapsuleCollider>()->SetDirection(0);
+
+    RaycastHit hit;
+    ASSERT_EQ(Physics::Raycast(c.origin, c.direction, hit, 20.f), c.hits);
+    if (!c.hits) return;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.f, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction.Normalized() * c.distance), 0.f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeRayTest,
+    ::testing::Values(
+        ShapeRayCase{"sphere front", {0, 0, -5}, {0, 0, 1}, true, 4.5f, {0, 0, -1}},
+        ShapeRayCase{"sphere off centre", {0.3f, 0, -5}, {0, 0, 1}, true, 5.f - 0.4f, {0.6f, 0, -0.8f}},
+        ShapeRayCase{"sphere from inside", {0, 0, 0.1f}, {0, 0, 1}, false, 0, {}},
+        ShapeRayCase{"capsule side", {3, 0.9f, -5}, {0, 0, 1}, true, 4.5f, {0, 0, -1}},
+        ShapeRayCase{"capsule cap from above", {3, 5, 0}, {0, -1, 0}, true, 3.5f, {0, 1, 0}},
+        ShapeRayCase{"capsule cap edge", {3.3f, 5, 0}, {0, -1, 0}, true, 5.f - 1.4f, {0.6f, 0.8f, 0}},
+        ShapeRayCase{"capsule from inside", {3, 1.2f, 0}, {0, 0, 1}, false, 0, {}},
+        ShapeRayCase{"lying capsule end", {10, 0, 0}, {-1, 0, 0}, true, 3.f, {1, 0, 0}},
+        ShapeRayCase{"lying capsule top", {6.4f, 5, 0}, {0, -1, 0}, true, 4.5f, {0, 1, 0}},
+        ShapeRayCase{"between", {1.5f, 5, 0}, {0, -1, 0}, false, 0, {}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (auto& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
 TEST_F(PhysicsQueryTest, MeshColliderIsHitOnItsFrontFaceOnly) {
     // A unit quad in the XY plane, wound clockwise as seen from -Z: it faces back toward -Z.
     Mesh* quad = runtime->CreateAsset<Mesh>("quad");
@@ -121,6 +171,9 @@ TEST_F(PhysicsQueryTest, MeshColliderIsHitOnItsFrontFaceOnly) {
     EXPECT_NEAR(Vector3::Dot(hit.normal, quad->Normals()[0]), 1.f, 1e-5f);
     EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 10), Vector3::Back()));
     EXPECT_FALSE(Physics::Raycast(Vector3(3, 0, 0), Vector3::Forward()));
+    // Overlaps see the surface from either side.
+    EXPECT_TRUE(Physics::CheckSphere({0.5f, 0, 5.2f}, 0.3f));
+    EXPECT_FALSE(Physics::CheckSphere({0.5f, 0, 5.4f}, 0.3f));
 }
 
 TEST_F(PhysicsQueryTest, HitsOnABodyNameTheChildColliderAndTheBody) {
