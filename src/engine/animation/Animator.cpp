@@ -204,7 +204,9 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return l.next < 0 ? AnimatorStateInfo() : Info(layer, l.next, l.nextTime);
 }
 
-bool Animator::IsInTransition(int layer) const { return LayerDefinition(layer) && layers[static_cast<size_t>(layer)].next >= 0; }
+bool Animator::IsInTransition(int layer) const {
+    return LayerDefinition(layer) && layers[static_cast<size_t>(layer)].next >= 0;
+}
 
 int Animator::GetLayerIndex(std::string_view layerName) const {
     for (int l = 0; l < LayerCount(); ++l)
@@ -253,7 +255,8 @@ void Animator::Advance(float deltaTime) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (auto& c : transition.Conditions) {
-        auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.name == c.Parameter; });
+        auto it = std::find_if(parameters.begin(), parameters.end(),
+                               [&](const Parameter& p) { return p.name == c.Parameter; });
         if (it == parameters.end()) return false;
         float value = it->type == AnimatorParameterType::Float ? it->floatValue
                       : it->type == AnimatorParameterType::Int ? static_cast<float>(it->intValue)

@@ -105,7 +105,7 @@ void PoseInBody(const Collider* c, const SceneObject* bodyObject, Vector3& posit
         p = t->LocalPosition() + t->LocalRotation() * Vector3::Scale(t->LocalScale(), p);
         q = t->LocalRotation() * q;
     }
-    position = Vector3::Scale(bodyObject->GetTransform()->LocalScale(), p);
+    position = Vector3::Scale(bodyObject->GetTransform()->LossyScale(), p);
     rotation = q.Normalized();
 }
 
@@ -232,8 +232,8 @@ public:
 
     RayQuery(const PhysicsWorld& world, const Vector3& origin, const Vector3& direction, float length, int layerMask,
              bool hitTriggers, bool all)
-        : world(world), origin(ToBt(origin)), direction(ToBt(direction)), length(length), mask(layerMask),
-          hitTriggers(hitTriggers), all(all), best{nullptr, length, btVector3(0, 0, 0)} {
+        : best{nullptr, length, btVector3(0, 0, 0)}, world(world), origin(ToBt(origin)), direction(ToBt(direction)),
+          length(length), mask(layerMask), hitTriggers(hitTriggers), all(all) {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = this->direction[i] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / this->direction[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.f;

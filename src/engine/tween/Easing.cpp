@@ -79,7 +79,8 @@ float Easing::Evaluate(Ease ease, float t) {
         case Ease::InOutElastic: {
             if (t == 0.f || t == 1.f) return t;
             float s = std::sin((20.f * t - 11.125f) * (2.f * Pi / 4.5f));
-            return t < 0.5f ? -(std::pow(2.f, 20.f * t - 10.f) * s) / 2.f : std::pow(2.f, -20.f * t + 10.f) * s / 2.f + 1.f;
+            return t < 0.5f ? -(std::pow(2.f, 20.f * t - 10.f) * s) / 2.f
+                            : std::pow(2.f, -20.f * t + 10.f) * s / 2.f + 1.f;
         }
         case Ease::InBack: return (BackOvershoot + 1.f) * t * t * t - BackOvershoot * t * t;
         case Ease::OutBack: {
@@ -93,7 +94,8 @@ float Easing::Evaluate(Ease ease, float t) {
         }
         case Ease::InBounce: return 1.f - OutBounce(1.f - t);
         case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1.f - OutBounce(1.f - 2.f * t)) / 2.f : (1.f + OutBounce(2.f * t - 1.f)) / 2.f;
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1.f - OutBounce(1.f - 2.f * t)) / 2.f : (1.f + OutBounce(2.f * t - 1.f)) / 2.f;
     }
     return t;
 }
