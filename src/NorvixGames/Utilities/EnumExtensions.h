@@ -10,6 +10,10 @@ namespace NorvixGames::Utilities {
 
 namespace EnumDetail {
 
+// An enum class: unlike a plain enum it does not convert to its underlying type.
+template <class E>
+concept Scoped = std::is_enum_v<E> && !std::is_convertible_v<E, std::underlying_type_t<E>>;
+
 // Whether V is a declared member: the compiler prints a member by its name and any other value
 // as a cast, "(E)3".
 template <auto V>
@@ -60,10 +64,9 @@ public:
         return static_cast<E>(value);
     }
 
-    // The declared member of E with the highest value. Members are found among the values
-    // -128 ... 255 (a scoped enumeration, so every value in that range is one of E).
-    template <class E>
-        requires std::is_scoped_enum_v<E>
+    // The declared member of E with the highest value. Members are looked for among the values
+    // -128 ... 255. Only enum classes: every value of their underlying type is a value of theirs.
+    template <EnumDetail::Scoped E>
     static constexpr E Last() {
         constexpr int lowest = EnumDetail::LowestProbe<E>();
         constexpr int index = EnumDetail::HighestDeclared<E, lowest>(

@@ -54,12 +54,6 @@ void DrawBilinear(const Texture2D& texture, RenderTexture& target) {
     }
 }
 
-// Texture2D has no resize of its own: loading a blank picture of the new size gives it one.
-bool Reinitialize(Texture2D& texture, int width, int height) {
-    Texture2D blank(width, height);
-    return texture.LoadImage(blank.EncodeToPNG());
-}
-
 } // namespace
 
 Texture2D* TextureExtensions::ToTexture2D(RenderTexture* renderTexture) {
@@ -106,7 +100,7 @@ bool TextureExtensions::ResizeTexture(Texture2D* texture, int width, int height)
     RenderTexture* target = RenderTexture::GetTemporary(width, height);
     RenderTexture::SetActive(target);
     DrawBilinear(*texture, *target);
-    bool resized = Reinitialize(*texture, width, height);
+    bool resized = texture->Reinitialize(width, height);
     if (resized) {
         texture->ReadPixels(Engine::Rect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)), 0, 0);
         texture->Apply();

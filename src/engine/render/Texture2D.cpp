@@ -128,4 +128,12 @@ void Texture2D::DestroyNow() {
     std::vector<Color32>().swap(pixels);
 }
 
+bool Texture2D::Reinitialize(int newWidth, int newHeight) {
+    if (newWidth <= 0 || newHeight <= 0) return false;
+    width = newWidth;
+    height = newHeight;
+    pixels.assign(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight), Color32{});
+    return true;
+}
+
 } // namespace Engine

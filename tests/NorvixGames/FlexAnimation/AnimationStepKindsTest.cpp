@@ -16,6 +16,10 @@
 #include "NorvixGames/FlexAnimation/Animations/PanelGroup_InstantFadeAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/SceneObject_SetActiveAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/SceneObject_TagAnimation.h"
+#include "NorvixGames/FlexAnimation/Animations/RichText_ColorAnimation.h"
+#include "NorvixGames/FlexAnimation/Animations/RichText_FadeAnimation.h"
+#include "NorvixGames/FlexAnimation/Animations/RichText_InstantColorAnimation.h"
+#include "NorvixGames/FlexAnimation/Animations/RichText_InstantFadeAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/Text_ColorAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/Text_FadeAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/Text_InstantColorAnimation.h"
@@ -76,8 +80,8 @@ Reader ColorRow(FlexAnimator* animator, const Engine::AnimationCurve& ease) {
     return [target] { return target->GetColor().r; };
 }
 
-template <class Kind, class Target, class Field>
-Reader FadeRow(FlexAnimator* animator, const Engine::AnimationCurve& ease, Field Kind::*field) {
+template <class Kind, class Target, class Member>
+Reader FadeRow(FlexAnimator* animator, const Engine::AnimationCurve& ease, Member field) {
     auto* target = SceneObject::Create("Target")->AddComponent<Target>();
     target->SetColor({0.3f, 0.6f, 0.9f, 0.4f});
     auto* step = AddTimed<Kind>(animator, ease);
@@ -122,6 +126,10 @@ std::vector<TimedRow> TimedRows() {
          [](FlexAnimator* a, const Engine::AnimationCurve& ease) {
              return ColorRow<Text_ColorAnimation, Engine::Text>(a, ease);
          }},
+        {"RichText_ColorAnimation", false,
+         [](FlexAnimator* a, const Engine::AnimationCurve& ease) {
+             return ColorRow<RichText_ColorAnimation, Engine::RichText>(a, ease);
+         }},
         {"Image_FadeAnimation", false,
          [](FlexAnimator* a, const Engine::AnimationCurve& ease) {
              return FadeRow<Image_FadeAnimation, Engine::Image>(a, ease, &Image_FadeAnimation::image);
@@ -129,6 +137,10 @@ std::vector<TimedRow> TimedRows() {
         {"Text_FadeAnimation", false,
          [](FlexAnimator* a, const Engine::AnimationCurve& ease) {
              return FadeRow<Text_FadeAnimation, Engine::Text>(a, ease, &Text_FadeAnimation::text);
+         }},
+        {"RichText_FadeAnimation", false,
+         [](FlexAnimator* a, const Engine::AnimationCurve& ease) {
+             return FadeRow<RichText_FadeAnimation, Engine::RichText>(a, ease, &RichText_FadeAnimation::text);
          }},
         {"PanelGroup_FadeAnimation", false,
          [](FlexAnimator* a, const Engine::AnimationCurve& ease) -> Reader {
@@ -250,6 +262,22 @@ TEST_F(AnimationStepKindsTest, InstantKindsApplyOnceWhenTheClockReachesTheirDela
              step->color = Color::Blue();
              return [text] { return text->GetColor() == Color::Blue(); };
          }},
+        {"RichText_InstantColorAnimation",
+         [](FlexAnimator* a) -> std::function<bool()> {
+             auto* text = SceneObject::Create("Target")->AddComponent<Engine::RichText>();
+             auto* step = AddInstant<RichText_InstantColorAnimation>(a);
+             step->text = text;
+             step->color = Color::Blue();
+             return [text] { return text->GetColor() == Color::Blue(); };
+         }},
+        {"RichText_InstantFadeAnimation",
+         [](FlexAnimator* a) -> std::function<bool()> {
+             auto* text = SceneObject::Create("Target")->AddComponent<Engine::RichText>();
+             auto* step = AddInstant<RichText_InstantFadeAnimation>(a);
+             step->text = text;
+             step->alpha = 0.f;
+             return [text] { return text->GetColor() == Color(1.f, 1.f, 1.f, 0.f); };
+         }},
         {"Image_InstantFadeAnimation",
          [](FlexAnimator* a) -> std::function<bool()> {
              auto* image = SceneObject::Create("Target")->AddComponent<Engine::Image>();
@@ -343,6 +371,7 @@ std::vector<TitleRow> TitleRows() {
     using Engine::Text;
     auto image = [](auto& s, SceneObject* o) { s.image = o->AddComponent<Image>(); };
     auto text = [](auto& s, SceneObject* o) { s.text = o->AddComponent<Text>(); };
+    auto rich = [](auto& s, SceneObject* o) { s.text = o->AddComponent<Engine::RichText>(); };
     auto group = [](auto& s, SceneObject* o) { s.panelGroup = o->AddComponent<CanvasGroup>(); };
     auto object = [](auto& s, SceneObject* o) { s.sceneObject = o; };
     auto transform = [](auto& s, SceneObject* o) { s.transform = o->GetTransform(); };
@@ -357,6 +386,10 @@ std::vector<TitleRow> TitleRows() {
         Titled<PanelGroup_InstantFadeAnimation>("PanelGroup Instant Fade (", group),
         Titled<Image_InstantFadeAnimation>("Image Instant Fade (", image),
         Titled<Text_InstantFadeAnimation>("Text Instant Fade (", text),
+        Titled<RichText_ColorAnimation>("Rich Text Color (", rich),
+        Titled<RichText_InstantColorAnimation>("Rich Text Instant Color (", rich),
+        Titled<RichText_FadeAnimation>("Rich Text Fade (", rich),
+        Titled<RichText_InstantFadeAnimation>("Rich Text Instant Fade (", rich),
         Titled<SceneObject_SetActiveAnimation>("SceneObject SetActive (", object),
         Titled<SceneObject_TagAnimation>("SceneObject Tag (", object),
         Titled<PanelGroup_BlockRaycastsAnimation>("Panel Group Block Raycasts (", group),
@@ -376,6 +409,7 @@ TEST_F(AnimationStepKindsTest, TitlesMenuPathsAndStepsWithoutTargets) {
     const std::pair<std::string_view, std::string_view> menus[] = {
         {Image_ColorAnimation::MenuPath(), "Color/Image"},
         {Text_InstantColorAnimation::MenuPath(), "Instant Color/Text"},
+        {RichText_FadeAnimation::MenuPath(), "Fade/Rich Text"},
         {PanelGroup_FadeAnimation::MenuPath(), "Fade/Panel Group"},
         {Image_InstantFadeAnimation::MenuPath(), "Instant Fade/Image"},
         {SceneObject_SetActiveAnimation::MenuPath(), "SceneObject/Set Active"},

@@ -57,16 +57,16 @@ TEST_F(RendererMaterialTest, MaterialsAreTheSlotsSharedAndOwnInstance) {
     EXPECT_EQ(slot.Index(), 1);
     EXPECT_EQ(slot.SharedMaterial(), glass);
 
+    auto choices = RendererMaterial(renderer, 0).GetMaterials();
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].Label, "Body");
+    EXPECT_EQ(choices[1].Index, 1);
+
     Material* own = slot.Material();
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, glass);
     EXPECT_EQ(own->Name(), "Glass (Instance)");
     EXPECT_EQ(slot.Material(), own) << "made once";
-
-    auto choices = RendererMaterial(renderer, 0).GetMaterials();
-    ASSERT_EQ(choices.size(), 2u);
-    EXPECT_EQ(choices[0].Label, "Body");
-    EXPECT_EQ(choices[1].Index, 1);
 
     EXPECT_THROW(RendererMaterial(renderer, 2).SharedMaterial(), std::out_of_range);
 }

@@ -1,0 +1,89 @@
+#include "NorvixGames/FlexAnimation/Animations/PanelGroup_FadeAnimation.h"
+#include "NorvixGames/FlexAnimation/Animations/SceneObject_SetActiveAnimation.h"
+#include "NorvixGames/FlexAnimation/FlexAnimator.h"
+#include "NorvixGames/VixGUI/LoadingScreen.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UI.h"
+
+namespace Content {
+
+namespace {
+
+using NorvixGames::FlexAnimation::AnimationTimeScale;
+using NorvixGames::FlexAnimation::FlexAnimator;
+using NorvixGames::FlexAnimation::PanelGroup_FadeAnimation;
+using NorvixGames::FlexAnimation::SceneObject_SetActiveAnimation;
+
+constexpr float FadeDuration = 0.25f;
+
+Engine::RectTransform* Stretched(const std::string& name, Engine::SceneObject* parent) {
+    auto* rect = Engine::UI::CreateUIObject(name, parent);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    return rect;
+}
+
+FlexAnimator* MakeAnimator(const std::string& name, Engine::SceneObject* parent) {
+    auto* animator = Engine::SceneObject::Create(name, parent)->AddComponent<FlexAnimator>();
+    animator->SetTimeScale(AnimationTimeScale::unscaledDeltaTime);
+    return animator;
+}
+
+// A screen's show switches its content on and fades it in; its hide fades it out and switches it
+// off. The screen object itself stays active so its animators keep running.
+template <class TScreen>
+TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
+    auto* object = Engine::UI::CreateCanvas(name)->GetSceneObject();
+    auto* screen = object->AddComponent<TScreen>();
+
+    content = Stretched("Content", object)->GetSceneObject();
+    auto* group = content->AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(0.f);
+
+    screen->show = MakeAnimator("Show", object);
+    auto* on = screen->show->Animations().template Add<SceneObject_SetActiveAnimation>();
+    on->sceneObject = content;
+    on->setActive = true;
+    auto* fadeIn = screen->show->Animations().template Add<PanelGroup_FadeAnimation>();
+    fadeIn->panelGroup = group;
+    fadeIn->alpha = 1.f;
+    fadeIn->SetDuration(FadeDuration);
+
+    screen->hide = MakeAnimator("Hide", object);
+    auto* fadeOut = screen->hide->Animations().template Add<PanelGroup_FadeAnimation>();
+    fadeOut->panelGroup = group;
+    fadeOut->alpha = 0.f;
+    fadeOut->SetDuration(FadeDuration);
+    auto* off = screen->hide->Animations().template Add<SceneObject_SetActiveAnimation>();
+    off->sceneObject = content;
+    off->setActive = false;
+    off->SetDelay(FadeDuration);
+
+    screen->isShowing = false;
+    return screen;
+}
+
+void BuildLoadingScreen() {
+    Engine::SceneObject* content = nullptr;
+    auto* screen = MakeScreen<NorvixGames::VixGUI::LoadingScreen>("LoadingScreen", content);
+    Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>()->SetColor({0.f, 0.f, 0.f, 1.f});
+    auto* spinner = Engine::UI::CreateUIObject("Spinner", content);
+    spinner->SetSizeDelta({96.f, 96.f});
+    spinner->GetSceneObject()->AddComponent<Engine::Image>();
+    screen->progressElement = spinner;
+}
+
+} // namespace
+
+// Every screen of the interface; loaded once before the first scene and kept for the whole run.
+static const bool registered = [] {
+    Engine::SceneRegistry::Register(NorvixGames::VixGUI::ViewportManager::UI_SCENE_NAME, -1, [] { BuildLoadingScreen(); });
+    return true;
+}();
+
+} // namespace Content
