@@ -221,6 +221,7 @@ TEST_F(UIScreenTest, SortingOrderGoesToTheScreensCanvas) {
 }
 
 TEST_F(UIElementTest, TheLoadingSpinnerTurnsClockwiseEveryPhysicsStep) {
+    Engine::Log::Capture log;
     auto* screen = Make("Loading")->AddComponent<LoadingScreen>();
     auto* spinner = Engine::UI::CreateUIObject("Spinner", screen->GetSceneObject());
     screen->progressElement = spinner;

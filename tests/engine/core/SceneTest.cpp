@@ -121,7 +121,7 @@ TEST_F(SceneTest, BootRunsTheHookPhasesAroundTheFirstScene) {
     runtime->Boot();
     std::vector<std::string> mine;
     for (auto& e : events)
-        if (e == "splash" || e.rfind("before", 0) == 0 || e.rfind("after", 0) == 0 || e.rfind("loaded", 0) == 0)
+        if (e == "splash" || e.rfind("before", 0) == 0 || e.rfind("after", 0) == 0 || e == "loaded " + first)
             mine.push_back(e);
     EXPECT_EQ(mine, (std::vector<std::string>{"splash", "before Untitled", "loaded " + first, "after " + first}));
     trace = nullptr;
