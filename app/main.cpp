@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "NorvixGames/VixGUI/UIScreen.h"
+#include "NorvixGames/VixGUI/Viewport.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -23,6 +26,22 @@ bool ParseNumber(const char* text, double& out) {
     char* end = nullptr;
     out = std::strtod(text, &end);
     return end && *end == '\0' && out >= 0;
+}
+
+// Prints scene loads and viewport changes as they happen.
+void Follow() {
+    Engine::SceneManager::SceneLoaded().Add([](Engine::Scene scene, Engine::LoadSceneMode mode) {
+        std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::RealtimeSinceStartup(), scene.Name().c_str(),
+                    mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
+    });
+    NorvixGames::VixGUI::ViewportManager::OnViewportChanged().Add([] {
+        std::string screens;
+        if (auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport())
+            for (auto& screen : viewport->Screens())
+                if (screen) screens += (screens.empty() ? "" : ", ") + screen->Name();
+        std::printf("drive: [%.2f s] viewport: %s\n", Engine::Time::RealtimeSinceStartup(),
+                    screens.empty() ? "(none)" : screens.c_str());
+    });
 }
 
 } // namespace
@@ -47,6 +66,7 @@ int main(int argc, char** argv) {
 
     try {
         Engine::Runtime runtime;
+        Follow();
         runtime.Boot();
         std::printf("drive: booted; active scene '%s'\n", Engine::SceneManager::GetActiveScene().Name().c_str());
         runtime.RunRealtime(static_cast<float>(seconds), static_cast<uint64_t>(frames), static_cast<float>(fps));

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "NorvixGames/VixGUI/MultiSwitch/MultiSwitchBase.h"
+#include "engine/ui/Text.h"
+
+namespace NorvixGames::VixGUI {
+
+// A switch over texts, shown in its text element.
+class TextMultiSwitch : public MultiSwitchBase<std::string> {
+public:
+    Engine::Ref<Engine::Text> valueText;
+
+protected:
+    void OnChange(const std::string& value) override;
+};
+
+} // namespace NorvixGames::VixGUI
