@@ -2,6 +2,9 @@
 #include "NorvixGames/FlexAnimation/Animations/SceneObject_SetActiveAnimation.h"
 #include "NorvixGames/FlexAnimation/FlexAnimator.h"
 #include "NorvixGames/VixGUI/LoadingScreen.h"
+#include "NorvixGames/VixGUI/Localization/LocaleSelectButton.h"
+#include "NorvixGames/VixGUI/Localization/LocalizationCanvasCloseButton.h"
+#include "NorvixGames/VixGUI/Localization/LocalizationMenuScreen.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -78,11 +81,36 @@ void BuildLoadingScreen() {
     screen->progressElement = spinner;
 }
 
+// One button per shipped language and a close button.
+void BuildLocalizationMenuScreen() {
+    Engine::SceneObject* content = nullptr;
+    MakeScreen<NorvixGames::VixGUI::LocalizationMenuScreen>("LocalizationMenuScreen", content);
+    Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.8f});
+    float y = 120.f;
+    for (const char* code : {"en", "de", "tr"}) {
+        auto* row = Engine::UI::CreateUIObject(std::string("Language ") + code, content);
+        row->SetSizeDelta({320.f, 64.f});
+        row->SetAnchoredPosition({0.f, y});
+        y -= 80.f;
+        row->GetSceneObject()->AddComponent<Engine::Image>();
+        row->GetSceneObject()->AddComponent<NorvixGames::VixGUI::LocaleSelectButton>()->locale =
+            Engine::LocaleIdentifier{code};
+    }
+    auto* close = Engine::UI::CreateUIObject("Close", content);
+    close->SetSizeDelta({64.f, 64.f});
+    close->SetAnchoredPosition({0.f, y - 40.f});
+    close->GetSceneObject()->AddComponent<Engine::Image>();
+    close->GetSceneObject()->AddComponent<NorvixGames::VixGUI::LocalizationCanvasCloseButton>();
+}
+
 } // namespace
 
 // Every screen of the interface; loaded once before the first scene and kept for the whole run.
 static const bool registered = [] {
-    Engine::SceneRegistry::Register(NorvixGames::VixGUI::ViewportManager::UI_SCENE_NAME, -1, [] { BuildLoadingScreen(); });
+    Engine::SceneRegistry::Register(NorvixGames::VixGUI::ViewportManager::UI_SCENE_NAME, -1, [] {
+        BuildLoadingScreen();
+        BuildLocalizationMenuScreen();
+    });
     return true;
 }();
 

@@ -35,7 +35,7 @@ bool UIElementBase::IsAnimating() const {
 namespace {
 
 Engine::Routine WaitWhileAnimating(Engine::Ref<const UIElementBase> element) {
-    co_await Engine::WaitWhile([element] { return element && element->IsAnimating(); });
+    while (element && element->IsAnimating()) co_await Engine::NextFrame{};
 }
 
 } // namespace

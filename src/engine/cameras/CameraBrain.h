@@ -42,7 +42,7 @@ public:
 
     BrainUpdateMode UpdateMode() const { return updateMode; }
     void SetUpdateMode(BrainUpdateMode mode) { updateMode = mode; }
-    // Blends and camera updates run on unscaled frame time.
+    // Blends and camera updates run on unscaled frame time (fixed-update brains keep the physics step).
     bool IgnoreTimeScale() const { return ignoreTimeScale; }
     void SetIgnoreTimeScale(bool value) { ignoreTimeScale = value; }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -124,10 +125,23 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+namespace Detail {
+// g++ 12 destroys a lambda temporary written inside a co_await expression twice. A predicate
+// written in place must therefore own nothing (capture only references or `this`); one that
+// captures by value is named first: `auto ready = [op] {...}; co_await WaitUntil(ready);`.
+template <class F>
+constexpr bool SafePredicateArgument =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+} // namespace Detail
+
 // Tested once per frame after Update; a predicate already true does not suspend.
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(Detail::SafePredicateArgument<F>,
+                      "capture only references or this in a predicate written in place, or name it first");
+    }
     bool await_ready() const { return predicate(); }
     void await_suspend(Routine::Handle h) {
         Detail::SuspendOnPredicate(h.promise().record, h, std::move(predicate), true);
@@ -137,7 +151,11 @@ struct WaitUntil {
 
 struct WaitWhile {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(Detail::SafePredicateArgument<F>,
+                      "capture only references or this in a predicate written in place, or name it first");
+    }
     bool await_ready() const { return !predicate(); }
     void await_suspend(Routine::Handle h) {
         Detail::SuspendOnPredicate(h.promise().record, h, std::move(predicate), false);
@@ -149,7 +167,8 @@ struct WaitWhile {
 template <class T>
     requires requires(const T& t) { { t.IsDone() } -> std::convertible_to<bool>; }
 WaitUntil operator co_await(const std::shared_ptr<T>& operation) {
-    return WaitUntil([operation] { return !operation || operation->IsDone(); });
+    auto done = [operation] { return !operation || operation->IsDone(); };
+    return WaitUntil(done);
 }
 
 } // namespace Engine

@@ -213,6 +213,8 @@ std::string CultureInfo::FormatDecimal(Decimal value, std::string_view format, b
     std::string_view fracPattern = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
     if (fracPattern.find_first_of(".,") != std::string_view::npos) InvalidFormat();
     if (intPattern.find_first_not_of("0#,") != std::string_view::npos) InvalidFormat();
+    // A comma right before the point would scale the number; only grouping commas are known.
+    if (!intPattern.empty() && intPattern.back() == ',') InvalidFormat();
 
     bool grouping = intPattern.find(',') != std::string_view::npos;
     int intMin = 0;

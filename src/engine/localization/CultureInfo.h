@@ -26,9 +26,9 @@ struct DateTimeFormatInfo {
 // The number and date rules of one culture ("en-US", "de-DE", "tr-TR", and the invariant one).
 //
 // Number formats: "N<digits>" (grouped, default 2 decimals), "F<digits>" (fixed, default 2),
-// "D<digits>" (integers only: at least that many digits), or a custom pattern of '0' (digit or
-// zero), '#' (digit if any), one '.', ',' between integer placeholders (grouping) and literal text
-// before and after. Rounding is half away from zero on the value's shortest decimal form.
+// "D<digits>" (integers only: at least that many digits), "G" (the value's shortest digits), or a
+// custom pattern of '0' (digit or zero), '#' (digit if any), one '.', ',' between integer
+// placeholders (grouping) and literal text before and after (a minus sign goes first). Rounding is half away from zero on the value's shortest decimal form.
 //
 // Date formats: "d" short date, "t" short time, "T" long time, "g" ("d t"), "G" ("d T"), or a
 // custom pattern of yyyy yy MM M dd d HH H hh h mm m ss s tt; '...' quotes literal text; any

@@ -16,7 +16,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/IPhysicsStepHook.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/WheelRig.h"
 
 namespace Engine {
 
@@ -162,6 +165,24 @@ void PhysicsWorld::ForEachPart(const Rigidbody& b, F&& visit) {
     }
 }
 
+template <class F>
+void PhysicsWorld::ForEachHook(F&& call) {
+    ++hookDepth;
+    for (size_t i = 0; i < stepHooks.size(); ++i) {
+        IPhysicsStepHook* hook = stepHooks[i];
+        if (!hook) continue;
+        try {
+            call(*hook);
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    if (--hookDepth == 0 && hooksHaveGaps) {
+        std::erase(stepHooks, nullptr);
+        hooksHaveGaps = false;
+    }
+}
+
 // ---- records -------------------------------------------------------------------------------
 
 struct PhysicsWorld::ContactRecord {
@@ -231,9 +252,10 @@ public:
     };
 
     RayQuery(const PhysicsWorld& world, const Vector3& origin, const Vector3& direction, float length, int layerMask,
-             bool hitTriggers, bool all)
+             bool hitTriggers, bool all, const Rigidbody* ignoreBody = nullptr, const Collider* ignoreCollider = nullptr)
         : best{nullptr, length, btVector3(0, 0, 0)}, world(world), origin(ToBt(origin)), direction(ToBt(direction)),
-          length(length), mask(layerMask), hitTriggers(hitTriggers), all(all) {
+          length(length), mask(layerMask), hitTriggers(hitTriggers), all(all), ignoreBody(ignoreBody),
+          ignoreCollider(ignoreCollider) {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = this->direction[i] == 0.f ? btScalar(BT_LARGE_FLOAT) : 1.f / this->direction[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.f;
@@ -245,8 +267,8 @@ public:
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (Collider* c = ColliderOfObject(o)) {
-            if (!world.Accepts(c, mask, hitTriggers)) return true;
-        } else if (!BodyOfObject(o)) {
+            if (Ignored(c) || !world.Accepts(c, mask, hitTriggers)) return true;
+        } else if (Rigidbody* b = BodyOfObject(o); !b || b == ignoreBody) {
             return true;
         }
         float enter;
@@ -266,7 +288,7 @@ public:
                 continue;
             }
             ForEachPart(*BodyOfObject(o), [&](Collider* c, const btCollisionShape& shape, const btTransform& local) {
-                if (world.Accepts(c, mask, hitTriggers)) Test(c, o, shape, o->getWorldTransform() * local);
+                if (!Ignored(c) && world.Accepts(c, mask, hitTriggers)) Test(c, o, shape, o->getWorldTransform() * local);
             });
         }
     }
@@ -288,6 +310,8 @@ public:
 
 private:
     using Candidate = RayCandidate;
+
+    bool Ignored(const Collider* c) const { return c == ignoreCollider || (ignoreBody && c->body == ignoreBody); }
 
     bool EntryDistance(const btVector3& mn, const btVector3& mx, float& enter) const {
         float near = 0.f, far = length;
@@ -450,6 +474,8 @@ private:
     int mask;
     bool hitTriggers;
     bool all;
+    const Rigidbody* ignoreBody;
+    const Collider* ignoreCollider;
 };
 
 // ---- the world -----------------------------------------------------------------------------
@@ -473,6 +499,14 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    ForEachHook([](IPhysicsStepHook& h) { h.OnWorldGone(); });
+    stepHooks.clear();
+    wheelRigs.clear();
+    for (auto* w : wheels) {
+        w->world = nullptr;
+        w->rig = nullptr;
+    }
+    wheels.clear();
     for (auto* c : colliders) {
         if (c->placement == Collider::Placement::Own) dynamicsWorld->removeCollisionObject(c->object.get());
         c->placement = Collider::Placement::None;
@@ -607,10 +641,19 @@ void PhysicsWorld::Register(Rigidbody* b) {
     for (auto* c : b->GetComponentsInChildren<Collider>())
         if (c->world == this) Invalidate(c);
     Queue(b);
+    wheelsDirty = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody* b) {
     if (b->world != this) return;
+    ForEachHook([b](IPhysicsStepHook& h) { h.OnBodyLeaving(*b); });
+    for (auto& rig : wheelRigs)
+        if (rig && rig->Body() == b) {
+            rig->Detach();
+            rig.reset();
+            wheelsDirty = true;
+        }
+    std::erase(wheelRigs, nullptr);
     for (auto* m : std::vector<Collider*>(b->members)) Invalidate(m);
     while (b->compound->getNumChildShapes() > 0) b->compound->removeChildShapeByIndex(b->compound->getNumChildShapes() - 1);
     for (auto* c : b->GetComponentsInChildren<Collider>(true))
@@ -853,6 +896,7 @@ void PhysicsWorld::Rebuild(Rigidbody* b) {
         body.activate(true);
     }
     WakeAround(body);
+    ForEachHook([b](IPhysicsStepHook& h) { h.OnBodyRebuilt(*b); });
 }
 
 void PhysicsWorld::Flush() {
@@ -1010,11 +1054,77 @@ void PhysicsWorld::OnFixedStep(float dt) {
     SyncColliders();
     Flush();
     SyncBodies(true, dt);
+    ForEachHook([dt](IPhysicsStepHook& h) { h.OnBeforeSimulate(dt); });
+    Flush();
+    if (wheelsDirty) RegroupWheels();
+    for (auto& rig : wheelRigs) rig->Step(dt);
     dynamicsWorld->stepSimulation(dt, 0);
     WriteBack();
     // Queries between steps see the bodies where they now are.
     dynamicsWorld->updateAabbs();
+    ForEachHook([dt](IPhysicsStepHook& h) { h.OnAfterSimulate(dt); });
     ProcessContacts();
+}
+
+// ---- step hooks and wheels -----------------------------------------------------------------
+
+void PhysicsWorld::AddStepHook(IPhysicsStepHook* hook) {
+    if (!hook || std::find(stepHooks.begin(), stepHooks.end(), hook) != stepHooks.end()) return;
+    stepHooks.push_back(hook);
+}
+
+void PhysicsWorld::RemoveStepHook(IPhysicsStepHook* hook) {
+    auto it = std::find(stepHooks.begin(), stepHooks.end(), hook);
+    if (it == stepHooks.end()) return;
+    if (hookDepth > 0) {
+        *it = nullptr;
+        hooksHaveGaps = true;
+    } else {
+        stepHooks.erase(it);
+    }
+}
+
+void PhysicsWorld::Register(WheelCollider* w) {
+    w->world = this;
+    wheels.push_back(w);
+    wheelsDirty = true;
+}
+
+void PhysicsWorld::Unregister(WheelCollider* w) {
+    if (w->world != this) return;
+    std::erase(wheels, w);
+    if (w->rig) {
+        for (auto& rig : wheelRigs)
+            if (rig.get() == w->rig) {
+                rig->Detach();
+                rig.reset();
+            }
+        std::erase(wheelRigs, nullptr);
+    }
+    w->world = nullptr;
+    w->rig = nullptr;
+    w->ClearContact();
+    wheelsDirty = true;
+}
+
+// Every wheel joins the rig of the nearest enabled body above it, in the order the wheels came.
+void PhysicsWorld::RegroupWheels() {
+    wheelsDirty = false;
+    for (auto& rig : wheelRigs) rig->Detach();
+    wheelRigs.clear();
+    std::vector<std::pair<Rigidbody*, std::vector<WheelCollider*>>> groups;
+    for (auto* w : wheels) {
+        w->rig = nullptr;
+        Rigidbody* b = FindBody(w->GetSceneObject());
+        if (!b || !b->inDynamicsWorld) {
+            w->ClearContact();
+            continue;
+        }
+        auto it = std::find_if(groups.begin(), groups.end(), [b](const auto& g) { return g.first == b; });
+        if (it == groups.end()) groups.push_back({b, {w}});
+        else it->second.push_back(w);
+    }
+    for (auto& [body, members] : groups) wheelRigs.push_back(std::make_unique<WheelRig>(*this, *body, std::move(members)));
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -1207,10 +1317,17 @@ void PhysicsWorld::Deliver(const PendingNotice& notice) {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            QueryTriggerInteraction query, RaycastHit* hit) {
+    return Raycast(origin, direction, maxDistance, layerMask, query, hit, nullptr, nullptr);
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction query, RaycastHit* hit, const Rigidbody* ignoreBody,
+                           const Collider* ignoreCollider) {
     Vector3 dir = direction.Normalized();
     if (dir.SqrMagnitude() == 0.f || !(maxDistance > 0.f)) return false;
     Flush();
-    RayQuery ray(*this, origin, dir, Mathf::Min(maxDistance, RayLengthLimit), layerMask, HitTriggers(query), false);
+    RayQuery ray(*this, origin, dir, Mathf::Min(maxDistance, RayLengthLimit), layerMask, HitTriggers(query), false,
+                 ignoreBody, ignoreCollider);
     ray.Run(*broadphase);
     if (!ray.best.collider) return false;
     if (hit) *hit = ray.MakeHit(ray.best);
@@ -1292,6 +1409,84 @@ size_t PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtent
     btBoxShape box(ToBt(half));
     box.setMargin(Mathf::Min(box.getMargin(), Mathf::Min(half.x, Mathf::Min(half.y, half.z))));
     return Overlap(box, ToBt(center, orientation), layerMask, query, out, all);
+}
+
+// ---- shape sweeps ----------------------------------------------------------------------------
+
+bool PhysicsWorld::SolidFor(const btCollisionObject* o, int layerMask, const Collider* ignore) const {
+    if (const Collider* c = ColliderOfObject(o)) return c != ignore && Accepts(c, layerMask, false);
+    if (BodyOfObject(o)) return (o->getBroadphaseHandle()->m_collisionFilterGroup & layerMask) != 0;
+    return false;
+}
+
+bool PhysicsWorld::SweepConvex(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                               int layerMask, const Collider* ignore, SweepResult& result) {
+    Flush();
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        const PhysicsWorld* world = nullptr;
+        const Collider* ignore = nullptr;
+        int mask = 0;
+        btVector3 motion, normal, point;
+        bool found = false;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return world->SolidFor(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, ignore);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.dot(motion) >= 0.f || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            normal = n;
+            point = r.m_hitPointLocal;
+            found = true;
+            return r.m_hitFraction;
+        }
+    } callback;
+    callback.world = this;
+    callback.ignore = ignore;
+    callback.mask = layerMask;
+    callback.motion = to.getOrigin() - from.getOrigin();
+    dynamicsWorld->convexSweepTest(&shape, from, to, callback, 0.f);
+    if (!callback.found) return false;
+    result.fraction = callback.m_closestHitFraction;
+    result.normal = FromBt(callback.normal.fuzzyZero() ? callback.normal : callback.normal.normalized());
+    result.point = FromBt(callback.point);
+    return true;
+}
+
+Vector3 PhysicsWorld::Depenetration(const btConvexShape& shape, const btTransform& pose, int layerMask,
+                                    const Collider* ignore) {
+    Flush();
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setWorldTransform(pose);
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const PhysicsWorld* world = nullptr;
+        const Collider* ignore = nullptr;
+        const btCollisionObject* probe = nullptr;
+        int mask = 0;
+        btVector3 push{0, 0, 0};
+        float deepest = 0.f;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return world->SolidFor(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, ignore);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            float depth = -cp.getDistance();
+            if (depth <= deepest) return 0.f;
+            // The normal on B points toward A; the probe moves out along it.
+            btVector3 n = w0->getCollisionObject() == probe ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+            deepest = depth;
+            push = n * depth;
+            return 0.f;
+        }
+    } callback;
+    callback.world = this;
+    callback.ignore = ignore;
+    callback.probe = &probe;
+    callback.mask = layerMask;
+    dynamicsWorld->contactTest(&probe, callback);
+    return FromBt(callback.push);
 }
 
 } // namespace Engine

@@ -18,6 +18,7 @@ class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btConstraintSolver;
+class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btEmptyShape;
 class btOverlapFilterCallback;
@@ -28,13 +29,26 @@ class btVector3;
 namespace Engine {
 
 class Collider;
+class IPhysicsStepHook;
 class Rigidbody;
 class SceneObject;
+class WheelCollider;
+class WheelRig;
+
+// What a shape sweep touched first.
+struct SweepResult {
+    // Share of the way from the start pose to the end pose.
+    float fraction = 1.f;
+    // Surface normal at the touch, facing the swept shape.
+    Vector3 normal;
+    Vector3 point;
+};
 
 // The runtime's physics world on Bullet. Colliders and bodies join and leave it as they are
 // enabled and disabled; every physics step it moves static, trigger and kinematic shapes to their
-// transforms, simulates, writes dynamic bodies back to their transforms and delivers contact and
-// trigger notices to the behaviours of the objects involved (and of their bodies' objects).
+// transforms, runs the step hooks (joints, vehicles) and the wheels, simulates, writes dynamic
+// bodies back to their transforms, runs the hooks again and delivers contact and trigger notices
+// to the behaviours of the objects involved (and of their bodies' objects).
 class PhysicsWorld : public RuntimeService {
 public:
     PhysicsWorld();
@@ -55,6 +69,10 @@ public:
     void Flush();
     void SyncTransforms();
 
+    // Hooks are called in the order they were added; adding one twice has no effect.
+    void AddStepHook(IPhysicsStepHook* hook);
+    void RemoveStepHook(IPhysicsStepHook* hook);
+
     Vector3 Gravity() const { return gravity; }
     void SetGravity(const Vector3& value);
     bool QueriesHitTriggers() const { return queriesHitTriggers; }
@@ -66,6 +84,18 @@ public:
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction query, RaycastHit* hit);
+    // The same, blind to the colliders of `ignoreBody` and to `ignoreCollider` (either may be null).
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction query, RaycastHit* hit, const Rigidbody* ignoreBody,
+                 const Collider* ignoreCollider);
+    // Sweeps a convex shape from one pose to another against the non-trigger colliders on
+    // `layerMask`, all but `ignore`; true when it touches one on the way. Touches that the motion
+    // moves away from do not count.
+    bool SweepConvex(const btConvexShape& shape, const btTransform& from, const btTransform& to, int layerMask,
+                     const Collider* ignore, SweepResult& result);
+    // A move that takes a convex shape at `pose` out of the non-trigger colliders on `layerMask`
+    // it overlaps (all but `ignore`); zero when it overlaps none.
+    Vector3 Depenetration(const btConvexShape& shape, const btTransform& pose, int layerMask, const Collider* ignore);
     void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                     QueryTriggerInteraction query, std::vector<RaycastHit>& hits);
     // Overlap tests write up to `limit` colliders to `out` (or all to `all` when given); they
@@ -79,6 +109,8 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend class WheelCollider;
+    friend class WheelRig;
     struct ContactRecord;
     struct TouchingPair;
     struct PendingNotice;
@@ -98,6 +130,10 @@ private:
     void Invalidate(Rigidbody* b);
     void Queue(Collider* c);
     void Queue(Rigidbody* b);
+    void Register(WheelCollider* w);
+    void Unregister(WheelCollider* w);
+    void RegroupWheels();
+    template <class F> void ForEachHook(F&& call);
 
     // Placement.
     Rigidbody* FindBody(const SceneObject* object) const;
@@ -117,6 +153,8 @@ private:
     void Deliver(const PendingNotice& notice);
     bool LayersCollide(int a, int b) const { return (collisionMatrix[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
     bool Accepts(const Collider* c, int layerMask, bool hitTriggers) const;
+    // Whether a sweep or penetration test on `layerMask` runs into the object.
+    bool SolidFor(const btCollisionObject* o, int layerMask, const Collider* ignore) const;
     size_t Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask, QueryTriggerInteraction query,
                    std::span<Collider*> out, std::vector<Collider*>* all);
     bool HitTriggers(QueryTriggerInteraction query) const {
@@ -152,6 +190,14 @@ private:
     std::vector<TouchingPair> nextTouching;
     std::vector<const btCollisionObject*> candidates;
     mutable std::vector<RayCandidate> rayCandidates;
+
+    std::vector<IPhysicsStepHook*> stepHooks;
+    int hookDepth = 0;
+    bool hooksHaveGaps = false;
+
+    std::vector<WheelCollider*> wheels;
+    std::vector<std::unique_ptr<WheelRig>> wheelRigs;
+    bool wheelsDirty = false;
 };
 
 } // namespace Engine

@@ -110,6 +110,8 @@ public:
 private:
     friend class PhysicsWorld;
     friend class Collider;
+    friend class Joint;
+    friend class WheelRig;
 
     Vector3 CurrentCenterOfMass() const { return customCenterOfMass ? centerOfMass : autoCenterOfMass; }
     bool Simulated() const;

@@ -99,6 +99,16 @@ void QualitySettings::SetQualityLevel(int index) {
     ActiveQualityLevelChanged.Raise(previous, current);
 }
 
+int QualitySettings::TargetFrameRate() {
+    EnsureLoaded();
+    return targetFrameRate;
+}
+
+void QualitySettings::SetTargetFrameRate(int value) {
+    EnsureLoaded();
+    targetFrameRate = value;
+}
+
 RenderPipelineAsset* QualitySettings::GetRenderPipelineAssetAt(int index) {
     EnsureLoaded();
     if (index < 0 || index >= static_cast<int>(levels.size())) return nullptr;

@@ -45,8 +45,8 @@ public:
     RenderPipelineAsset* RenderPipeline();
 
     // Frames per second the app aims at; 0 or less leaves it to the platform (the default, -1).
-    int TargetFrameRate() const { return targetFrameRate; }
-    void SetTargetFrameRate(int value) { targetFrameRate = value; }
+    int TargetFrameRate();
+    void SetTargetFrameRate(int value);
 
 private:
     void EnsureLoaded();

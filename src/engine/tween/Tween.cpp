@@ -70,7 +70,8 @@ void Tween::Kill(bool complete) {
 }
 
 WaitUntil Tween::WaitForCompletion() const {
-    return WaitUntil([c = core] { return !c || c->killed; });
+    auto finished = [c = core] { return !c || c->killed; };
+    return WaitUntil(finished);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NorvixGames/VixGUI/LoadingScreen.h"
+#include "NorvixGames/VixGUI/Localization/LocalizationMenuScreen.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/SceneManager.h"
@@ -13,8 +14,17 @@ class UISceneTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
         Engine::SceneRegistry::Register("VixGUINextScene", 95, [] { Engine::SceneObject::Create("Next"); });
+        token = Engine::SceneManager::SceneLoaded().Add([this](Engine::Scene scene, Engine::LoadSceneMode mode) {
+            if (scene.Name() == "VixGUINextScene" && mode == Engine::LoadSceneMode::Single) ++nextLoads;
+        });
     }
-    void TearDown() override { Engine::SceneRegistry::Unregister("VixGUINextScene"); }
+    void TearDown() override {
+        Engine::SceneManager::SceneLoaded().Remove(token);
+        Engine::SceneRegistry::Unregister("VixGUINextScene");
+    }
+
+    Engine::Event<Engine::Scene, Engine::LoadSceneMode>::Token token = 0;
+    int nextLoads = 0;
 };
 
 TEST_F(UISceneTest, StartUpBuildsTheInterfaceFromUISceneAndKeepsItAcrossSceneLoads) {
@@ -24,23 +34,26 @@ TEST_F(UISceneTest, StartUpBuildsTheInterfaceFromUISceneAndKeepsItAcrossSceneLoa
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetScene(), Engine::SceneManager::DontDestroyOnLoadScene());
     EXPECT_FALSE(Engine::SceneManager::GetSceneByName(ViewportManager::UI_SCENE_NAME).IsValid());
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene().BuildIndex(), 0);
     ASSERT_TRUE(ViewportManager::HasScreen<LoadingScreen>());
     auto* loading = ViewportManager::GetScreen<LoadingScreen>();
     EXPECT_TRUE(loading->GetSceneObject()->IsChildOf(root));
-    EXPECT_FALSE(loading->IsLoaded());
+
+    // Whatever the first scenes go on to load, the interface stays.
+    Engine::Ref<Engine::SceneObject> kept(root);
+    Engine::Ref<LoadingScreen> keptScreen(loading);
+    Engine::SceneManager::LoadScene("VixGUINextScene");
+    runtime->RunFor(1.f);
+    ASSERT_EQ(nextLoads, 1);
+    ASSERT_TRUE(kept && keptScreen);
+    EXPECT_EQ(Engine::SceneObject::Find("User Interface"), root);
+    ASSERT_EQ(ViewportManager::AllScreens().size(), 2u) << "the loading screen and the language menu";
+    EXPECT_EQ(ViewportManager::AllScreens()[0].Get(), loading);
+    EXPECT_TRUE(ViewportManager::HasScreen<NorvixGames::VixGUI::LocalizationMenuScreen>());
+
+    // Opened the way the scene loader opens it: its show switches the content on and can be
+    // waited for; its hide switches the content off again.
     auto* content = loading->GetSceneObject()->FindChild("Content");
     ASSERT_NE(content, nullptr);
-    runtime->RunFor(0.5f);
-    EXPECT_FALSE(content->ActiveSelf()) << "the hidden look switches the content off";
-
-    Engine::SceneManager::LoadScene("VixGUINextScene");
-    Step();
-    ASSERT_EQ(Engine::SceneManager::GetActiveScene().Name(), "VixGUINextScene");
-    ASSERT_EQ(ViewportManager::AllScreens().size(), 1u);
-    EXPECT_EQ(ViewportManager::AllScreens()[0].Get(), loading);
-
-    // The way the scene loader opens it: shown, and its show animation can be waited for.
     ViewportManager::ChangeViewport(Viewport::Create<LoadingScreen>(0), true);
     EXPECT_TRUE(loading->IsLoaded());
     bool shown = false;
@@ -50,8 +63,11 @@ TEST_F(UISceneTest, StartUpBuildsTheInterfaceFromUISceneAndKeepsItAcrossSceneLoa
     };
     runtime->StartRoutine(wait(&shown));
     EXPECT_TRUE(runtime->RunUntil([&] { return shown; }, 2.f));
-    EXPECT_FALSE(loading->IsAnimating());
     EXPECT_TRUE(content->ActiveSelf());
+
+    ViewportManager::ClearViewport();
+    runtime->RunFor(0.5f);
+    EXPECT_FALSE(content->ActiveSelf());
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(CameraBrainTest, ABlendReachesTheNewCameraAtItsBlendTimeAlongItsStyle) {
         bool cut = c.style == CameraBlendStyle::Cut || c.time <= 0.f;
         EXPECT_EQ(brain->IsBlending(), !cut);
         EXPECT_TRUE(Near(CameraPosition(), cut ? Vector3{8.f, 0.f, 0.f} : Vector3{}));
-        EXPECT_TRUE(from->IsLive()) << "the outgoing camera is live while blending";
+        EXPECT_EQ(from->IsLive(), !cut) << "the outgoing camera is live while blending";
 
         Seconds(0.5f);
         EXPECT_TRUE(Near(CameraPosition(), {8.f * c.weightAtHalf, 0.f, 0.f}));

@@ -220,3 +220,24 @@ TEST_F(RoutineTest, TimedCallsByName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoutineTest, ANamedPredicateThatOwnsItsCaptureReleasesItOnce) {
+    auto token = std::make_shared<int>(0);
+    struct Waiter : Behaviour {
+        Routine Run(std::shared_ptr<int> t) {
+            auto ready = [t] { return *t > 0; };
+            co_await WaitUntil(ready);
+        }
+    };
+    auto* waiter = Make("w")->AddComponent<Waiter>();
+    waiter->StartCoroutine(waiter->Run(token));
+    Step();
+    *token = 1;
+    Frames(2);
+    EXPECT_EQ(runtime->RoutineCount(), 0u);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+} // namespace

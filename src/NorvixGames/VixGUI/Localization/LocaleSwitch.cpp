@@ -28,6 +28,10 @@ void LocaleSwitch::Start() {
     multiSwitch->Initialize(names, position);
 }
 
+void LocaleSwitch::OnDestroy() {
+    if (multiSwitch) multiSwitch->OnSwitch.Remove(this, &LocaleSwitch::OnSwitch);
+}
+
 void LocaleSwitch::OnSwitch(const std::string&, int index) {
     if (index < 0 || index >= static_cast<int>(localeInfos.size())) return;
     const Engine::LocaleIdentifier locale = localeInfos[static_cast<size_t>(index)].Locale;

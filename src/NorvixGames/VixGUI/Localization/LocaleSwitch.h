@@ -16,6 +16,7 @@ public:
     std::vector<LocaleInfo> localeInfos;
 
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void OnSwitch(const std::string& value, int index);

@@ -5,7 +5,7 @@
 
 namespace NorvixGames::VixGUI {
 
-void SelectedLocaleNameText::Awake() { element = GetComponent<Engine::Text>(); }
+void SelectedLocaleNameText::Awake() { element = GetComponent<Engine::RichText>(); }
 
 void SelectedLocaleNameText::OnEnable() {
     LocalizationManager::OnLocaleChange().Add(this, &SelectedLocaleNameText::Refresh);

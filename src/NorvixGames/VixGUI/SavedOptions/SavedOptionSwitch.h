@@ -50,7 +50,10 @@ public:
         Initialize();
     }
 
-    void OnDestroy() override { LocalizationManager::OnLocaleChange().Remove(this, &SavedOptionSwitch::Initialize); }
+    void OnDestroy() override {
+        LocalizationManager::OnLocaleChange().Remove(this, &SavedOptionSwitch::Initialize);
+        if (multiSwitch) multiSwitch->OnSwitch.Remove(this, &SavedOptionSwitch::OnSwitch);
+    }
 
 private:
     void OnSwitch(const std::string&, int index) {

@@ -1,0 +1,30 @@
+#include "Project/Scripts/Vehicles/Customization/VehicleCaliperCustomization.h"
+
+#include "Project/Scripts/Vehicles/Customization/VehicleCustomizationModule.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace Project::Vehicles {
+
+namespace {
+Engine::Quaternion CaliperSideRotation(const Engine::VehicleController& controller, const Engine::VehicleWheel& wheel) {
+    const Engine::Transform* pivot = wheel.wheelCollider ? wheel.wheelCollider->GetTransform() : wheel.caliper.Get();
+    if (!pivot) return Engine::Quaternion::Identity();
+    const Engine::Vector3 local = controller.GetTransform()->InverseTransformPoint(pivot->Position());
+    return local.x > 0.f ? Engine::Quaternion::Euler(0.f, 180.f, 0.f) : Engine::Quaternion::Identity();
+}
+} // namespace
+
+void VehicleCaliperCustomization::OnInitialize() {
+    if (auto* module = CustomizationModule()) vehicleController = module->GetComponent<Engine::VehicleController>();
+    VisualCustomization::OnInitialize();
+}
+
+void VehicleCaliperCustomization::OnItemChange() {
+    auto* controller = vehicleController.Get();
+    if (!controller) return;
+    Engine::SceneObject* original = CurrentTemplate();
+    for (auto& wheel : controller->Wheels())
+        ReplaceChildren(wheel.caliper.Get(), original, CaliperSideRotation(*controller, wheel));
+}
+
+} // namespace Project::Vehicles

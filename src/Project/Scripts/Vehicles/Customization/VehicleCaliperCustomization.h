@@ -1,0 +1,17 @@
+#pragma once
+#include "Project/Scripts/Vehicles/Customization/VisualCustomization.h"
+#include "engine/vehicles/VehicleController.h"
+
+namespace Project::Vehicles {
+
+// Brake calipers: the current item's first scene object is copied onto every wheel's caliper.
+class VehicleCaliperCustomization : public VisualCustomization {
+protected:
+    void OnInitialize() override;
+    void OnItemChange() override;
+
+private:
+    Engine::Ref<Engine::VehicleController> vehicleController;
+};
+
+} // namespace Project::Vehicles

@@ -1,0 +1,55 @@
+#include "engine/vehicles/VehicleAudio.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/vehicles/VehicleController.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float RestSpeed = 0.5f;      // m/s
+constexpr float PedalThreshold = 0.05f;
+constexpr float DownshiftShare = 0.85f;
+constexpr float PullAwayShare = 0.25f; // of the rev range, at full throttle
+constexpr float Response = 10.f;       // per second
+
+} // namespace
+
+void VehicleAudio::SetGearTopSpeeds(std::vector<float> value) {
+    std::sort(value.begin(), value.end());
+    gearTopSpeeds = std::move(value);
+}
+
+void VehicleAudio::Update() {
+    if (!controller) controller = GetSceneObject()->GetComponent<VehicleController>();
+    VehicleController* c = controller.Get();
+    float speed = c ? c->Speed() : 0.f;
+    float throttle = c ? c->ThrottleInput() : 0.f;
+    int gears = static_cast<int>(gearTopSpeeds.size());
+
+    if (speed < -RestSpeed || (throttle < -PedalThreshold && speed < RestSpeed)) {
+        gear = -1;
+    } else if (gears > 0 && (speed > RestSpeed || throttle > PedalThreshold)) {
+        gear = std::clamp(gear, 1, gears);
+        while (gear < gears && speed > gearTopSpeeds[static_cast<size_t>(gear - 1)]) ++gear;
+        while (gear > 1 && speed < gearTopSpeeds[static_cast<size_t>(gear - 2)] * DownshiftShare) --gear;
+    } else {
+        gear = 0;
+    }
+
+    float range = maxRpm - idleRpm;
+    float target = idleRpm;
+    if (gear == 0) {
+        target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;
+    } else {
+        float top = gear < 0 ? reverseTopSpeed : gearTopSpeeds[static_cast<size_t>(gear - 1)];
+        if (top > 0.f) target += range * Mathf::Clamp01(Mathf::Abs(speed) / top);
+        target = Mathf::Max(target, idleRpm + range * PullAwayShare * Mathf::Abs(throttle));
+    }
+    rpm += (target - rpm) * Mathf::Clamp01(Time::DeltaTime() * Response);
+}
+
+} // namespace Engine

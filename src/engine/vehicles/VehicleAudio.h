@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class VehicleController;
+
+// The engine's revolutions and gear, from the speed and throttle of the VehicleController on the
+// same object, through a simple gearbox: it shifts up past a gear's top speed and down below 85 %
+// of the previous gear's; reverse (-1) while rolling or pulling backwards, neutral (0) at rest.
+// Within a gear the revolutions rise from idle to the maximum with the share of the gear's top
+// speed; at pull-away the throttle holds them up. They follow their target smoothly each frame.
+class VehicleAudio : public Behaviour {
+public:
+    float EngineRpm() const { return rpm; }
+    int Gear() const { return gear; }
+
+    float IdleRpm() const { return idleRpm; }
+    void SetIdleRpm(float value) { idleRpm = value; }
+    float MaxRpm() const { return maxRpm; }
+    void SetMaxRpm(float value) { maxRpm = value; }
+    // Top speed of each forward gear, m/s, rising.
+    const std::vector<float>& GearTopSpeeds() const { return gearTopSpeeds; }
+    void SetGearTopSpeeds(std::vector<float> value);
+    float ReverseTopSpeed() const { return reverseTopSpeed; }
+    void SetReverseTopSpeed(float value) { reverseTopSpeed = value; }
+
+    void Update() override;
+
+private:
+    float idleRpm = 800.f;
+    float maxRpm = 7000.f;
+    std::vector<float> gearTopSpeeds{9.f, 16.f, 24.f, 33.f, 43.f, 55.f};
+    float reverseTopSpeed = 12.f;
+
+    Ref<VehicleController> controller;
+    float rpm = 800.f;
+    int gear = 0;
+};
+
+} // namespace Engine
