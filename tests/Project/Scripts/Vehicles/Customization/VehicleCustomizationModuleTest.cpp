@@ -442,6 +442,30 @@ TEST_F(VehicleCustomizationTest, SteeringWheelCopyTakesTheModelsPoseAndGrip) {
     EXPECT_FALSE(c.wheelTemplate->ActiveSelf());
 }
 
+TEST_F(VehicleCustomizationTest, ACopiedVehicleBindsItsOwnSlots) {
+    CustomCar c = MakeCar("coupe");
+    c.module->licensePlate.SetText("ORIGINAL");
+    c.module->licensePlate.Save();
+    SceneObject* copy = SceneObject::Instantiate(c.car.root);
+    auto* module = copy->GetComponent<VehicleCustomizationModule>();
+    ASSERT_NE(module, c.module);
+    ASSERT_EQ(module->CustomizationTypes().size(), std::size(SlotNames));
+    EXPECT_EQ(module->CustomizationTypes().front(), &module->bodyColor);
+    EXPECT_EQ(module->CustomizationTypes().back(), &module->exhausts);
+    EXPECT_EQ(module->bodyColor.CustomizationModule(), module);
+    EXPECT_EQ(c.module->bodyColor.CustomizationModule(), c.module);
+    // The copy's plates are its own, and it loaded the saved text onto them.
+    module->licensePlate.SetText("COPY");
+    EXPECT_EQ(c.plates[0]->GetText(), "ORIGINAL");
+    ASSERT_FALSE(module->licensePlate.licensePlates.empty());
+    EXPECT_NE(module->licensePlate.licensePlates[0].Get(), c.plates[0]);
+    EXPECT_EQ(module->licensePlate.licensePlates[0]->GetText(), "COPY");
+    Object::Destroy(c.car.root);
+    Step();
+    module->Save();
+    EXPECT_EQ(Record("coupe-slot-licensePlate"), R"({"text":"COPY"})");
+}
+
 TEST_F(VehicleCustomizationTest, PreviewCamerasStartOff) {
     runtime->SuspendAwakeForTest();
     auto* root = Make("van");

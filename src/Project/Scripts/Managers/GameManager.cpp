@@ -1,0 +1,95 @@
+#include "Project/Scripts/Managers/GameManager.h"
+
+#include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "Project/Scripts/Managers/SceneLoadManager.h"
+#include "Project/Scripts/Player/DroneController.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/Cursor.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace Project {
+
+using NorvixGames::QuickDatabase::QuickDB;
+
+PlayerController* GameManager::Player() {
+    auto* game = Instance();
+    return game ? game->playerController.Get() : nullptr;
+}
+
+DroneController* GameManager::Drone() {
+    auto* game = Instance();
+    return game ? game->droneController.Get() : nullptr;
+}
+
+bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(TutorialKey, TutorialData{}).IsTutorialShowed; }
+
+void GameManager::SetIsTutorialShowed(bool value) { QuickDB::Set<TutorialData>(TutorialKey, TutorialData{value}); }
+
+void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
+    auto* orbit = globalOrbitCamera.Get();
+    if (!orbit || !vehicle) return;
+    auto* pose = vehicle->GetTransform();
+    orbit->GetTransform()->SetPositionAndRotation(pose->Position(),
+                                                  Engine::Quaternion::Euler(Engine::Vector3(0.f, pose->EulerAngles().y, 0.f)));
+    orbit->SetActive(true);
+}
+
+void GameManager::OnVehicleSelectMenuClose() {
+    if (globalOrbitCamera) globalOrbitCamera->SetActive(false);
+}
+
+void GameManager::OnClosePreviewVehicle() {
+    if (globalOrbitCamera) globalOrbitCamera->SetActive(false);
+}
+
+void GameManager::OnVehicleCustomizeMenuClose() {
+    if (globalOrbitCamera) globalOrbitCamera->SetActive(false);
+}
+
+void GameManager::SetDroneMode(bool enable) {
+    auto* drone = Drone();
+    if (!drone) return;
+    if (Engine::CameraBrain::ActiveBrainCount() > 0)
+        if (auto* brain = Engine::CameraBrain::GetActiveBrain(0))
+            drone->GetTransform()->SetPositionAndRotation(brain->Position(), brain->Rotation());
+    drone->SetIsActive(enable);
+}
+
+void GameManager::PauseGame() {
+    if (isGamePaused) return;
+    isGamePaused = true;
+    lastTimescale = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0.f);
+    Engine::AudioListener::SetPause(true);
+}
+
+void GameManager::ContinueGame() {
+    if (!isGamePaused) return;
+    isGamePaused = false;
+    Engine::Time::SetTimeScale(lastTimescale);
+    Engine::AudioListener::SetPause(false);
+}
+
+void GameManager::RestartGame() {
+    ContinueGame();
+    if (auto* loader = SceneLoadManager::Instance()) loader->LoadScene(Engine::SceneManager::GetActiveScene().Name());
+}
+
+void GameManager::SetCursor(bool visible) {
+    Engine::Cursor::SetVisible(visible);
+    Engine::Cursor::SetLockState(visible ? Engine::CursorLockMode::None : Engine::CursorLockMode::Locked);
+}
+
+void GameManager::Start() { StartCoroutine(StartRoutine()); }
+
+Engine::Routine GameManager::StartRoutine() {
+    if (auto* drone = droneController.Get()) drone->SetIsActive(false);
+    if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
+}
+
+} // namespace Project

@@ -1,0 +1,61 @@
+#pragma once
+#include "NorvixGames/Patterns/SingletonComponent.h"
+#include "engine/core/Json.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Project {
+
+class DroneController;
+class PlayerController;
+class PlayerVehicleController;
+
+// The per-scene hub: the player and the drone, pause and continue, restart, the garage orbit
+// camera and the drone switch.
+class GameManager : public NorvixGames::Patterns::SingletonComponent<GameManager> {
+public:
+    struct TutorialData {
+        bool IsTutorialShowed = false;
+        ENGINE_FIELDS(IsTutorialShowed)
+    };
+    static constexpr const char* TutorialKey = "tutorial-data";
+
+    // Scene data.
+    Engine::Ref<Engine::SceneObject> globalOrbitCamera;
+    Engine::Ref<DroneController> droneController;
+    Engine::Ref<PlayerController> playerController;
+    bool CanPlayerGetOffVehicle = true;
+
+    static PlayerController* Player();
+    static DroneController* Drone();
+    static bool IsGamePaused() { return isGamePaused; }
+
+    bool IsTutorialShowed() const;
+    void SetIsTutorialShowed(bool value);
+
+    void EnableOrbitCamera(PlayerVehicleController* vehicle);
+    void OnVehicleSelectMenuClose();
+    void OnClosePreviewVehicle();
+    void OnVehicleCustomizeMenuClose();
+    // Puts the drone at the live camera's pose, then switches it.
+    void SetDroneMode(bool enable);
+
+    static void PauseGame();
+    static void ContinueGame();
+    static void RestartGame();
+    static void SetCursor(bool visible);
+
+    void Start() override;
+
+private:
+    Engine::Routine StartRoutine();
+
+    static inline float lastTimescale = 1.f;
+    static inline bool isGamePaused = false;
+};
+
+} // namespace Project

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "Project/Scripts/Managers/GameManager.h"
+#include "TestSupport/RuntimeTest.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+
+using namespace Engine;
+using namespace Project;
+
+namespace {
+
+class GameManagerTest : public TestSupport::RuntimeTest {
+protected:
+    void TearDown() override { GameManager::ContinueGame(); }
+};
+
+TEST_F(GameManagerTest, PauseIsOneLevelDeep) {
+    Time::SetTimeScale(0.5f);
+    GameManager::PauseGame();
+    EXPECT_TRUE(GameManager::IsGamePaused());
+    EXPECT_EQ(Time::TimeScale(), 0.f);
+    EXPECT_TRUE(AudioListener::IsPaused());
+    GameManager::PauseGame();
+    GameManager::ContinueGame();
+    EXPECT_FALSE(GameManager::IsGamePaused());
+    EXPECT_EQ(Time::TimeScale(), 0.5f);
+    EXPECT_FALSE(AudioListener::IsPaused());
+
+    Time::SetTimeScale(2.f);
+    GameManager::ContinueGame();
+    EXPECT_EQ(Time::TimeScale(), 2.f) << "a second continue changes nothing";
+}
+
+TEST_F(GameManagerTest, TutorialFlagIsStored) {
+    auto* game = Make("Game")->AddComponent<GameManager>();
+    EXPECT_FALSE(game->IsTutorialShowed());
+    game->SetIsTutorialShowed(true);
+    EXPECT_TRUE(game->IsTutorialShowed());
+}
+
+} // namespace
