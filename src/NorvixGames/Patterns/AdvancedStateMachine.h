@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "NorvixGames/Patterns/StateMachine.h"
-#include "NorvixGames/Patterns/StateNotFoundException.h"
+#include "NorvixGames/Patterns/StatesByType.h"
 
 namespace NorvixGames::Patterns {
 
@@ -12,7 +12,7 @@ namespace NorvixGames::Patterns {
 // state of that type in array order. Enters the initial state at construction.
 template <class T = IState>
     requires std::derived_from<T, IState>
-class AdvancedStateMachine {
+class AdvancedStateMachine : public StatesByType<AdvancedStateMachine<T>, T> {
 public:
     AdvancedStateMachine(const std::vector<T*>& states, int initialState)
         : states(states.begin(), states.end()) {
@@ -24,39 +24,9 @@ public:
     void Tick() { stateMachine.Tick(); }
     void FixedTick() { stateMachine.FixedTick(); }
 
-    // Throws StateNotFoundException when no state is a TState.
-    template <class TState>
-        requires std::derived_from<TState, T>
-    TState* GetState() const {
-        for (const auto& entry : states)
-            if (auto* state = dynamic_cast<TState*>(StateDetail::Get<T>(entry))) return state;
-        throw StateNotFoundException();
-    }
-
-    template <class TState>
-        requires std::derived_from<TState, T>
-    void ChangeState() {
-        stateMachine.ChangeState(GetState<TState>());
-    }
-
-    template <class TTo>
-        requires std::derived_from<TTo, T>
-    void AddTransition(StateTransitionCondition condition) {
-        stateMachine.AddTransition(GetState<TTo>(), std::move(condition));
-    }
-
-    template <class TFrom, class TTo>
-        requires std::derived_from<TFrom, T> && std::derived_from<TTo, T>
-    void AddTransition(StateTransitionCondition condition) {
-        stateMachine.AddTransition(GetState<TFrom>(), GetState<TTo>(), std::move(condition));
-    }
-
-    template <class TState>
-    bool IsCurrentState() const {
-        return stateMachine.template IsCurrentState<TState>();
-    }
 
 private:
+    friend class StatesByType<AdvancedStateMachine<T>, T>;
     std::vector<StateRef<T>> states;
     StateMachine<T> stateMachine;
 };

@@ -6,7 +6,7 @@
 
 #include "NorvixGames/Patterns/StateComponent.h"
 #include "NorvixGames/Patterns/StateMachine.h"
-#include "NorvixGames/Patterns/StateNotFoundException.h"
+#include "NorvixGames/Patterns/StatesByType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -18,7 +18,7 @@ namespace NorvixGames::Patterns {
 // calling the base hook. StateMachineComponent<> is the form over StateComponent.
 template <class T = StateComponent>
     requires std::derived_from<T, StateComponent>
-class StateMachineComponent : public Engine::Behaviour {
+class StateMachineComponent : public Engine::Behaviour, public StatesByType<StateMachineComponent<T>, T> {
 public:
     // Scene data.
     int initialState = 0;
@@ -30,37 +30,6 @@ public:
     void FixedUpdate() final { OnPhysicsStep(); }
     void OnDestroy() final { OnDestroyed(); }
 
-    // Throws StateNotFoundException when no state is a TState.
-    template <class TState>
-        requires std::derived_from<TState, T>
-    TState* GetState() const {
-        for (const auto& entry : states)
-            if (auto* state = dynamic_cast<TState*>(entry.Get())) return state;
-        throw StateNotFoundException();
-    }
-
-    template <class TState>
-        requires std::derived_from<TState, T>
-    void ChangeState() {
-        stateMachine.ChangeState(GetState<TState>());
-    }
-
-    template <class TTo>
-        requires std::derived_from<TTo, T>
-    void AddTransition(StateTransitionCondition condition) {
-        stateMachine.AddTransition(GetState<TTo>(), std::move(condition));
-    }
-
-    template <class TFrom, class TTo>
-        requires std::derived_from<TFrom, T> && std::derived_from<TTo, T>
-    void AddTransition(StateTransitionCondition condition) {
-        stateMachine.AddTransition(GetState<TFrom>(), GetState<TTo>(), std::move(condition));
-    }
-
-    template <class TState>
-    bool IsCurrentState() const {
-        return stateMachine.template IsCurrentState<TState>();
-    }
 
 protected:
     StateMachineComponent() = default;
@@ -87,6 +56,7 @@ protected:
     }
 
 private:
+    friend class StatesByType<StateMachineComponent<T>, T>;
     StateMachine<T> stateMachine;
 };
 
