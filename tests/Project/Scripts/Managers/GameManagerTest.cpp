@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Managers/SceneLoadManager.h"
+#include "engine/core/SceneManager.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
@@ -30,6 +32,23 @@ TEST_F(GameManagerTest, PauseIsOneLevelDeep) {
     Time::SetTimeScale(2.f);
     GameManager::ContinueGame();
     EXPECT_EQ(Time::TimeScale(), 2.f) << "a second continue changes nothing";
+}
+
+TEST_F(GameManagerTest, ARestartContinuesTheGameAndReloadsTheActiveSceneByName) {
+    runtime->Boot();
+    ASSERT_TRUE(runtime->RunUntil([] {
+        return SceneManager::GetActiveScene().Name() == "MainScene" && !SceneLoadManager::Instance()->IsLoading();
+    }));
+    Object::Destroy(SceneObject::Find("Main"));
+    Step();
+    Time::SetTimeScale(0.75f);
+    GameManager::PauseGame();
+    GameManager::RestartGame();
+    EXPECT_FALSE(GameManager::IsGamePaused());
+    EXPECT_EQ(Time::TimeScale(), 0.75f);
+    ASSERT_TRUE(runtime->RunUntil([] { return !SceneLoadManager::Instance()->IsLoading(); }));
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MainScene");
+    EXPECT_NE(SceneObject::Find("Main"), nullptr) << "the scene was built again";
 }
 
 TEST_F(GameManagerTest, TutorialFlagIsStored) {
