@@ -1,30 +1,20 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "NorvixGames/FlexAnimation/Animations/FadeAnimationBase.h"
+#include "NorvixGames/FlexAnimation/Animations/GraphicAnimations.h"
 #include "engine/ui/Image.h"
 
 namespace NorvixGames::FlexAnimation {
 
-// Fades an image over the step's duration. Without a target it does nothing.
-class Image_FadeAnimation : public FadeAnimationBase {
+// Fades an image over the step's duration.
+class Image_FadeAnimation : public GraphicFadeAnimation<Image_FadeAnimation> {
 public:
     Engine::Ref<Engine::Image> image;
 
     static std::string_view MenuPath() { return "Fade/Image"; }
-    std::string Title() const override;
-    std::unique_ptr<AnimationBase> Clone() const override {
-        return std::make_unique<Image_FadeAnimation>(*this);
-    }
-
-protected:
-    void SetAlpha(float value) override;
-    float GetAlpha() const override;
-
-private:
-    std::string GetImageName() const { return TargetName(image); }
+    static std::string TitlePrefix() { return "Image Fade ("; }
+    static auto Target() { return &Image_FadeAnimation::image; }
 };
 
 } // namespace NorvixGames::FlexAnimation

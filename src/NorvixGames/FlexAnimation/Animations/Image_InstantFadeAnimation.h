@@ -1,30 +1,20 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "NorvixGames/FlexAnimation/Animations/InstantFadeAnimationBase.h"
+#include "NorvixGames/FlexAnimation/Animations/GraphicAnimations.h"
 #include "engine/ui/Image.h"
 
 namespace NorvixGames::FlexAnimation {
 
-// Sets the opacity of an image at once. Without a target it does nothing.
-class Image_InstantFadeAnimation : public InstantFadeAnimationBase {
+// Sets the opacity of an image at once.
+class Image_InstantFadeAnimation : public GraphicInstantFadeAnimation<Image_InstantFadeAnimation> {
 public:
     Engine::Ref<Engine::Image> image;
 
     static std::string_view MenuPath() { return "Instant Fade/Image"; }
-    std::string Title() const override;
-    std::unique_ptr<AnimationBase> Clone() const override {
-        return std::make_unique<Image_InstantFadeAnimation>(*this);
-    }
-
-protected:
-    void SetFade(float value) override;
-    float GetFade() const override;
-
-private:
-    std::string GetImageName() const { return TargetName(image); }
+    static std::string TitlePrefix() { return "Image Instant Fade ("; }
+    static auto Target() { return &Image_InstantFadeAnimation::image; }
 };
 
 } // namespace NorvixGames::FlexAnimation
