@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/QualitySettings.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void Usage() {
         "  Boots the game on its built-in content and runs it headless on the real clock.\n"
         "  --frames N   stop after N frames\n"
         "  --seconds S  stop after S seconds (default 3 when no limit is given)\n"
-        "  --fps F      target frame rate (default 60)");
+        "  --fps F      target frame rate (default: the saved frame-rate setting)");
 }
 
 bool ParseNumber(const char* text, double& out) {
@@ -47,7 +48,7 @@ void Follow() {
 } // namespace
 
 int main(int argc, char** argv) {
-    double frames = 0, seconds = 0, fps = 60;
+    double frames = 0, seconds = 0, fps = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         double* target = arg == "--frames" ? &frames : arg == "--seconds" ? &seconds : arg == "--fps" ? &fps : nullptr;
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
         Follow();
         runtime.Boot();
         std::printf("drive: booted; active scene '%s'\n", Engine::SceneManager::GetActiveScene().Name().c_str());
+        if (fps <= 0) {
+            int target = Engine::QualitySettings::Instance().TargetFrameRate();
+            fps = target > 0 ? target : 60;
+        }
         runtime.RunRealtime(static_cast<float>(seconds), static_cast<uint64_t>(frames), static_cast<float>(fps));
         std::printf("drive: ran %llu frames in %.2f s; scenes loaded:",
                     static_cast<unsigned long long>(Engine::Time::FrameCount()), Engine::Time::RealtimeSinceStartup());
