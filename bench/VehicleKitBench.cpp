@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchCar.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +33,6 @@ using namespace NorvixGames::Vehicle;
 
 namespace {
 
-const Vector3 Mounts[4] = {{-0.8f, 0.25f, 1.3f}, {0.8f, 0.25f, 1.3f}, {-0.8f, 0.25f, -1.3f}, {0.8f, 0.25f, -1.3f}};
 
 MeshRenderer* Glass(SceneObject* parent, Runtime& runtime) {
     auto* renderer = SceneObject::Create("glass", parent)->AddComponent<MeshRenderer>();
@@ -71,7 +72,7 @@ void AddKit(SceneObject* root, Runtime& runtime) {
     root->AddComponent<VehicleBounceModeModule>()->EnableMode();
 
     root->AddComponent<VehicleBrakeDiscHeatModule>();
-    for (const auto& mount : Mounts) {
+    for (const auto& mount : Bench::WheelMounts) {
         auto* disc = SceneObject::Create("disc", root);
         disc->GetTransform()->SetLocalPosition(mount);
         disc->AddComponent<VehicleBrakeDisc>()->rendererComponent = Glass(disc, runtime);
@@ -99,26 +100,10 @@ void AddKit(SceneObject* root, Runtime& runtime) {
     cameras->SelectCamera(0);
 }
 
-// A 1,200 kg car on four wheels; the kit's modules are added once the wheels are in place.
+// A bench car, with the kit's modules added once the wheels are in place.
 VehicleController* MakeCar(const Vector3& position, int index, bool kit, Runtime& runtime) {
-    auto* root = SceneObject::Create("car-" + std::to_string(index));
-    root->GetTransform()->SetPosition(position);
-    root->AddComponent<Rigidbody>()->SetMass(1200.f);
-    auto* shell = root->AddComponent<BoxCollider>();
-    shell->SetSize({1.8f, 0.5f, 4.2f});
-    shell->SetCenter({0.f, 0.45f, 0.f});
-    auto* controller = root->AddComponent<VehicleController>();
-    root->AddComponent<VehicleAudio>();
-    for (const auto& mount : Mounts) {
-        auto* w = SceneObject::Create("wheel", root);
-        w->GetTransform()->SetLocalPosition(mount);
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->SetRadius(0.35f);
-        wheel->SetSuspensionDistance(0.25f);
-        controller->AddWheel(wheel, SceneObject::Create("model", root)->GetTransform(),
-                             SceneObject::Create("caliper", root)->GetTransform());
-    }
-    if (kit) AddKit(root, runtime);
+    auto* controller = Bench::MakeCar("car-" + std::to_string(index), position);
+    if (kit) AddKit(controller->GetSceneObject(), runtime);
     return controller;
 }
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchCar.h"
+
 #include <string>
 #include <vector>
 
@@ -17,28 +19,6 @@ using namespace Engine;
 
 namespace {
 
-// A 1,200 kg car on four wheels with wheel and caliper models, its root at `position`.
-VehicleController* MakeCar(const Vector3& position) {
-    auto* root = SceneObject::Create("car");
-    root->GetTransform()->SetPosition(position);
-    root->AddComponent<Rigidbody>()->SetMass(1200.f);
-    auto* shell = root->AddComponent<BoxCollider>();
-    shell->SetSize({1.8f, 0.5f, 4.2f});
-    shell->SetCenter({0.f, 0.45f, 0.f});
-    auto* controller = root->AddComponent<VehicleController>();
-    root->AddComponent<VehicleAudio>();
-    const Vector3 mounts[4] = {{-0.8f, 0.25f, 1.3f}, {0.8f, 0.25f, 1.3f}, {-0.8f, 0.25f, -1.3f}, {0.8f, 0.25f, -1.3f}};
-    for (const auto& mount : mounts) {
-        auto* w = SceneObject::Create("wheel", root);
-        w->GetTransform()->SetLocalPosition(mount);
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->SetRadius(0.35f);
-        wheel->SetSuspensionDistance(0.25f);
-        controller->AddWheel(wheel, SceneObject::Create("model", root)->GetTransform(),
-                             SceneObject::Create("caliper", root)->GetTransform());
-    }
-    return controller;
-}
 
 // Twenty cars on a flat box, driving in circles; every 500 steps (outside the timing) they are put
 // back where they started.
@@ -52,7 +32,7 @@ struct Fleet {
         ground->AddComponent<BoxCollider>()->SetSize({600.f, 1.f, 600.f});
         for (int i = 0; i < 20; ++i) {
             Vector3 start((i % 5) * 60.f - 120.f, 0.3f, (i / 5) * 60.f - 90.f);
-            cars.push_back(MakeCar(start));
+            cars.push_back(Bench::MakeCar("car", start));
             starts.push_back(start);
         }
     }

@@ -13,11 +13,7 @@ void OffsetFollow::MutateCameraState(const VirtualCamera& camera, CameraState& s
     if (deltaTime < 0.f || !hasPrevious) {
         position = desired;
     } else {
-        Vector3 lag = Quaternion::Inverse(axes) * (desired - position);
-        lag.x *= DampFraction(damping.x, deltaTime);
-        lag.y *= DampFraction(damping.y, deltaTime);
-        lag.z *= DampFraction(damping.z, deltaTime);
-        position += axes * lag;
+        position = DampTowards(position, desired, axes, damping, deltaTime);
     }
     hasPrevious = true;
     state.Position = position;

@@ -12,11 +12,7 @@ void ThirdPersonFollow::MutateCameraState(const VirtualCamera& camera, CameraSta
     if (deltaTime < 0.f || !hasPrevious) {
         root = targetPosition;
     } else {
-        Vector3 lag = Quaternion::Inverse(rotation) * (targetPosition - root);
-        lag.x *= DampFraction(damping.x, deltaTime);
-        lag.y *= DampFraction(damping.y, deltaTime);
-        lag.z *= DampFraction(damping.z, deltaTime);
-        root += rotation * lag;
+        root = DampTowards(root, targetPosition, rotation, damping, deltaTime);
     }
     hasPrevious = true;
     Vector3 hand = root + rotation * (shoulderOffset + Vector3(0.f, verticalArmLength, 0.f));

@@ -21,6 +21,9 @@ public:
     // Share of the remaining way to cover in deltaTime so that about 99% is covered in dampTime
     // seconds; 1 without damping or previous frame.
     static float DampFraction(float dampTime, float deltaTime);
+    // `current` moved towards `desired`, damped per axis of the frame `axes`.
+    static Vector3 DampTowards(const Vector3& current, const Vector3& desired, const Quaternion& axes,
+                               const Vector3& damping, float deltaTime);
 };
 
 } // namespace Engine
