@@ -131,6 +131,10 @@ void UIRasterizer::Blend(int x, int y, Color color, float coverage) {
     float a = color.a * coverage;
     if (a <= 0.f) return;
     Color32& dst = target.ColorBuffer()[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    if (a >= 1.f) {
+        dst = Color32(Color{color.r, color.g, color.b, 1.f});
+        return;
+    }
     Color d = static_cast<Color>(dst);
     float outA = a + d.a * (1.f - a);
     auto mix = [&](float s, float t) { return outA > 0.f ? (s * a + t * d.a * (1.f - a)) / outA : 0.f; };
@@ -175,8 +179,11 @@ void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
 
     Span span = Covered(c.toScreen.Bounds(r));
     for (int y = span.y0; y < span.y1; ++y) {
+        // Local coordinates step by the inverse's first column along a row.
+        Vector2 p = toLocal.Apply({static_cast<float>(span.x0) - 0.5f, static_cast<float>(y) + 0.5f});
         for (int x = span.x0; x < span.x1; ++x) {
-            Vector2 p = toLocal.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            p.x += toLocal.m00;
+            p.y += toLocal.m10;
             if (p.x < r.XMin() || p.x >= r.XMax() || p.y < r.YMin() || p.y >= r.YMax()) continue;
             float u = (p.x - r.x) / r.width, v = (p.y - r.y) / r.height;
             if (!InsideFill(c.fill, c.fillOrigin, c.fillAmount, u, v)) continue;
