@@ -233,6 +233,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
     }
+    if (o.window && !Drive::Window::DisplayAvailable()) {
+        std::fprintf(stderr, "drive: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return 1;
+    }
     bool windowed = o.window || (!o.headless && Drive::Window::DisplayAvailable());
     if (!script && !windowed && o.frames == 0 && o.seconds == 0) o.seconds = 3;
 
