@@ -112,7 +112,10 @@ TEST_F(DriveRunTest, AHeadlessScriptGivesTheSameSummaryAndFilesEveryRun) {
 
 TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    DriveResult windowed = Scripted("windowed", "--window", "xvfb-run -a "), headless = Scripted("headless", "--headless");
+    // The display's own libraries (D-Bus, the GL driver) keep allocations to the end of the process,
+    // which the leak checker of a sanitizer build would count; the headless run still checks ours.
+    DriveResult windowed = Scripted("windowed", "--window", "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0 "),
+                headless = Scripted("headless", "--headless");
     ASSERT_EQ(windowed.status, 0) << windowed.output;
     EXPECT_EQ(SummaryOf(windowed.output), SummaryOf(headless.output));
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
