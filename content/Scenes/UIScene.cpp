@@ -1,3 +1,4 @@
+#include "content/Scenes/AdsObjects.h"
 #include "NorvixGames/FlexAnimation/Animations/PanelGroup_FadeAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/SceneObject_SetActiveAnimation.h"
 #include "NorvixGames/FlexAnimation/FlexAnimator.h"
@@ -158,6 +159,7 @@ static const bool registered = [] {
     Engine::SceneRegistry::Register(NorvixGames::VixGUI::ViewportManager::UI_SCENE_NAME, -1, [] {
         BuildLoadingScreen();
         BuildLocalizationMenuScreen();
+        BuildGlobalAdManagers();
     });
     return true;
 }();
