@@ -22,6 +22,8 @@ protected:
         pedal->gradualPedal = [this](float v) { shown.push_back(v); };
         Engine::Time::SetTimeScale(0.f); // the game is paused
     }
+    // The runtime's teardown disables the pedal, which still shows 0 on the slider.
+    void TearDown() override { runtime.reset(); }
     void Press(float v) {
         pedal->OnPointerDown({});
         pedal->SetValue(v);
