@@ -46,6 +46,8 @@ void FreeCamera::Awake() {
     fieldOfView = virtualCamera ? virtualCamera->FieldOfView() : 0.f;
 
     for (auto* module : Modules()) module->Initialize(this);
+    // A copied rig must not take over the original's pivot object.
+    cameraPivot = nullptr;
     if (pivot.Transform()) AttachCameraPivot();
     else Log::Warning("FreeCamera on " + Name() + " has nothing to follow yet");
 }

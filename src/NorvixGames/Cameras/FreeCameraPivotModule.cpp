@@ -11,7 +11,8 @@ void FreeCameraPivotModule::SetTransform(Engine::Transform* value) {
     // A new target starts from rest rather than with a jump across the map as its speed.
     velocity = localVelocity = Vector3::Zero();
     if (value) lastPosition = value->Position();
-    if (auto* rig = freeCamera.Get()) rig->AttachCameraPivot();
+    // Before its creation step the rig attaches the pivot itself.
+    if (auto* rig = freeCamera.Get(); rig && rig->IsAwake()) rig->AttachCameraPivot();
 }
 
 void FreeCameraPivotModule::OnInitialize() {

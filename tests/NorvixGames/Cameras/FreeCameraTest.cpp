@@ -360,6 +360,18 @@ TEST_F(FreeCameraTest, AVehicleSwapLeavesTheCameraInPlaceUntilANewTargetIsSet) {
     EXPECT_LT(Vector3::Distance(virtualCamera->GetTransform()->Position(), swapped->Position()), 8.f);
 }
 
+TEST_F(FreeCameraTest, ACopiedRigMakesItsOwnCameraPivot) {
+    BuildRig();
+    Transform* original = rig->CameraPivot();
+    auto* copy = SceneObject::Instantiate(rig->GetSceneObject())->GetComponent<FreeCamera>();
+    ASSERT_NE(copy->CameraPivot(), nullptr);
+    EXPECT_NE(copy->CameraPivot(), original);
+    EXPECT_EQ(copy->CameraPivot()->Parent(), target);
+    EXPECT_EQ(copy->GetVirtualCamera()->Follow(), copy->CameraPivot());
+    EXPECT_EQ(virtualCamera->Follow(), original);
+    EXPECT_EQ(original->Parent(), target);
+}
+
 struct ProviderCase {
     const char* name;
     bool live, disableIsNotLive, rotateModifier, fireHeld;
