@@ -658,6 +658,7 @@ void Runtime::ActivateLoad(LoadRequest& request) {
     if (previousActive != activeScene)
         Guard([&] { SceneManager::ActiveSceneChanged().Raise(Scene(previousActive), Scene(activeScene)); });
     Guard([&] { SceneManager::SceneLoaded().Raise(Scene(handle), request.mode); });
+    request.operation->SetScene(Scene(handle));
     request.operation->Complete();
 }
 
