@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 
@@ -110,6 +111,7 @@ static const bool registered = [] {
     Engine::SceneRegistry::Register(NorvixGames::VixGUI::ViewportManager::UI_SCENE_NAME, -1, [] {
         BuildLoadingScreen();
         BuildLocalizationMenuScreen();
+        Engine::UI::CreateEventSystem();
     });
     return true;
 }();
