@@ -48,6 +48,8 @@ TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
     content = Stretched("Content", object)->GetSceneObject();
     auto* group = content->AddComponent<Engine::CanvasGroup>();
     group->SetAlpha(0.f);
+    // Hidden until first shown, as after a hide: an invisible screen must not take the pointer.
+    content->SetActive(false);
 
     screen->show = MakeAnimator("Show", object);
     auto* on = screen->show->Animations().template Add<SceneObject_SetActiveAnimation>();
