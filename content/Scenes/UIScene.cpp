@@ -14,6 +14,7 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -77,6 +78,8 @@ TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
     content = Stretched("Content", object)->GetSceneObject();
     auto* group = content->AddComponent<Engine::CanvasGroup>();
     group->SetAlpha(0.f);
+    // Hidden until first shown, as after a hide: an invisible screen must not take the pointer.
+    content->SetActive(false);
 
     screen->show = MakeAnimator("Show", object);
     auto* on = screen->show->Animations().template Add<SceneObject_SetActiveAnimation>();
@@ -160,6 +163,7 @@ static const bool registered = [] {
         BuildLoadingScreen();
         BuildLocalizationMenuScreen();
         BuildGlobalAdManagers();
+        Engine::UI::CreateEventSystem();
     });
     return true;
 }();
