@@ -89,7 +89,9 @@ Engine::Routine FortuneCardManager::OpenRoutine() {
         FortuneCard* card = fortuneCards[n - 1 - k].Get();
         FortuneCard* slot = fortuneCards[k].Get();
         if (!card || !slot) continue;
-        if (auto* source = AudioSystem::AudioManager::GetAudioSource(cardAudio.Get())) source->Play();
+        if (cardAudio)
+        if (cardAudio)
+            if (auto* source = AudioSystem::AudioManager::GetAudioSource(cardAudio.Get())) source->Play();
         auto deal = Engine::Tweens::CreateSequence();
         deal.Join(Engine::Tweens::LocalRotate(card->GetTransform(), Engine::Quaternion::Identity(), 0.4f));
         deal.Join(Engine::Tweens::Scale(card->GetTransform(), Engine::Vector3{1.f, 1.f, 1.f}, 0.4f));

@@ -20,7 +20,8 @@ void FortuneWheel::Spin() {
 Engine::Routine FortuneWheel::SpinRoutine() {
     spinning = true;
     OnSpinStart.Raise();
-    if (auto* source = AudioSystem::AudioManager::GetAudioSource(spinAudio.Get())) source->Play();
+    if (spinAudio)
+        if (auto* source = AudioSystem::AudioManager::GetAudioSource(spinAudio.Get())) source->Play();
 
     std::vector<FortuneWheelItemBase*> items;
     for (auto& item : rewardItems) items.push_back(item.Get());

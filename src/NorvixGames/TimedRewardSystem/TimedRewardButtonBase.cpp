@@ -9,10 +9,10 @@
 namespace NorvixGames::TimedRewardSystem {
 
 namespace {
-// At least two digits, the sign before them.
-std::string TwoDigits(long long value) {
+// At least two digits; every component of a negative span carries its own sign, zero included.
+std::string TwoDigits(long long value, bool negative) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, value < 0 ? "-%02lld" : "%02lld", value < 0 ? -value : value);
+    std::snprintf(buffer, sizeof buffer, negative ? "-%02lld" : "%02lld", value < 0 ? -value : value);
     return buffer;
 }
 
@@ -23,8 +23,9 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 
 std::string TimedRewardButtonBase::FormatCountdown(Engine::TimeSpan span) {
     const double hours = span.TotalHours();
-    const std::string minutesAndSeconds = TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
-    if (hours >= 1.0) return TwoDigits(static_cast<long long>(std::floor(hours))) + ":" + minutesAndSeconds;
+    const bool negative = span < Engine::TimeSpan::Zero();
+    const std::string minutesAndSeconds = TwoDigits(span.Minutes(), negative) + ":" + TwoDigits(span.Seconds(), negative);
+    if (hours >= 1.0) return TwoDigits(static_cast<long long>(std::floor(hours)), false) + ":" + minutesAndSeconds;
     return minutesAndSeconds;
 }
 
