@@ -1,6 +1,7 @@
 #include "NorvixGames/CurrencySystem/GameCurrency.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "NorvixGames/AudioSystem/AudioManager.h"
@@ -73,7 +74,7 @@ void GameCurrency::SetValue(float newValue) {
 }
 
 bool GameCurrency::CheckAmount(float amount) const {
-    if (amount >= 0) return true;
+    if (std::isfinite(amount) && amount >= 0) return true;
     Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") must be greater than zero");
     return false;
 }
