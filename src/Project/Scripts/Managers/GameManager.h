@@ -13,6 +13,7 @@ namespace Project {
 class DroneController;
 class PlayerController;
 class PlayerVehicleController;
+class PlayerVehicleSpawner;
 
 // The per-scene hub: the player and the drone, pause and continue, restart, the garage orbit
 // camera and the drone switch.
@@ -28,10 +29,13 @@ public:
     Engine::Ref<Engine::SceneObject> globalOrbitCamera;
     Engine::Ref<DroneController> droneController;
     Engine::Ref<PlayerController> playerController;
+    Engine::Ref<PlayerVehicleSpawner> playerVehicleSpawner;
     bool CanPlayerGetOffVehicle = true;
 
     static PlayerController* Player();
     static DroneController* Drone();
+    // The spawner's current vehicle; none until its first instantiation completes.
+    static PlayerVehicleController* PlayerVehicle();
     static bool IsGamePaused() { return isGamePaused; }
 
     bool IsTutorialShowed() const;
