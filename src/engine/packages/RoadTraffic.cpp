@@ -108,7 +108,7 @@ bool RoadTraffic::TryPlace(TrafficVehicle* vehicle) {
     for (const auto& lane : lanes) total += lane.waypoints.size();
     if (total == 0) return false;
     for (size_t k = 0; k < total; ++k) {
-        size_t flat = (searchStart + k * 7) % total;
+        size_t flat = (searchStart + k) % total;
         int laneIndex = 0;
         while (flat >= lanes[static_cast<size_t>(laneIndex)].waypoints.size()) {
             flat -= lanes[static_cast<size_t>(laneIndex)].waypoints.size();
@@ -117,10 +117,10 @@ bool RoadTraffic::TryPlace(TrafficVehicle* vehicle) {
         const auto& points = lanes[static_cast<size_t>(laneIndex)].waypoints;
         Vector3 at = points[flat];
         float distance = (Flat(at) - player).Magnitude();
-        if (distance < minSpawnDistance || distance > maxSpawnDistance) continue;
+        if (distance < minSpawnDistance || distance > std::min(maxSpawnDistance, despawnDistance)) continue;
         bool crowded = false;
         for (const auto& other : pool)
-            if (other && other.Get() != vehicle && other->GetSceneObject()->ActiveSelf() &&
+            if (other && other.Get() != vehicle && other->GetSceneObject()->ActiveSelf() && other->lane == laneIndex &&
                 (other->GetTransform()->Position() - at).Magnitude() < spawnSpacing) {
                 crowded = true;
                 break;
@@ -137,7 +137,8 @@ bool RoadTraffic::TryPlace(TrafficVehicle* vehicle) {
             body->SetVelocity(rotation * Vector3::Forward() * (vehicle->cruiseSpeed * 0.5f));
             body->SetAngularVelocity(Vector3::Zero());
         }
-        searchStart = (searchStart + k * 7 + 31) % total;
+        // The next car is looked for a stretch further on, not right behind this one.
+        searchStart = (searchStart + k + 3) % total;
         return true;
     }
     return false;

@@ -57,7 +57,7 @@ public:
     float minSpawnDistance = 40.f;
     float maxSpawnDistance = 160.f;
     float despawnDistance = 220.f;
-    // Least distance between two cars put on the road.
+    // Least distance between two cars of one lane put on the road.
     float spawnSpacing = 15.f;
 
     // The size of the pool.
