@@ -44,6 +44,9 @@ size_t Utf8SequenceLength(std::string_view text, size_t i)
 void WriteFloat(std::string& out, float value)
 {
     if (!std::isfinite(value)) {
+        if (finiteOnly) {
+            throw NotFinite("A number is not finite", false);
+        }
         out += "null";
         return;
     }
@@ -59,6 +62,9 @@ void WriteFloat(std::string& out, float value)
 void WriteDouble(std::string& out, double value)
 {
     if (!std::isfinite(value)) {
+        if (finiteOnly) {
+            throw NotFinite("A number is not finite", false);
+        }
         out += "null";
         return;
     }
