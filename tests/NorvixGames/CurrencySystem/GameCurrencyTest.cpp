@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "NorvixGames/AudioSystem/AudioManager.h"
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
@@ -65,6 +66,29 @@ TEST_F(GameCurrencyTest, NegativeAmountsAreLoggedAndChangeNothing) {
     EXPECT_FLOAT_EQ(currency.Value(), 0.f);
     EXPECT_TRUE(changes.empty());
     EXPECT_FALSE(NorvixGames::QuickDatabase::QuickDB::Has("test_credit"));
+}
+
+TEST_F(GameCurrencyTest, NonFiniteAmountsAndResultsAreRefusedAndTheSavedBalanceStays) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float max = std::numeric_limits<float>::max();
+    currency.Increase(max, true);
+    changes.clear();
+    const std::string saved = NorvixGames::QuickDatabase::QuickDB::GetDataString("test_credit");
+    Log::Capture log;
+    currency.Increase(inf, true);
+    currency.Decrease(inf, true);
+    currency.Increase(std::numeric_limits<float>::quiet_NaN(), true);
+    currency.Increase(max, true); // the sum is past the largest float
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Credit: value(inf) must be a finite number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Credit: value(3.4028235e+38) would take the balance out of range"));
+    EXPECT_EQ(currency.Value(), max);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(NorvixGames::QuickDatabase::QuickDB::GetDataString("test_credit"), saved);
+
+    GameCurrency reloaded;
+    reloaded.Identifier = "test_credit";
+    reloaded.LoadValue();
+    EXPECT_EQ(reloaded.Value(), max);
 }
 
 TEST_F(GameCurrencyTest, TheRisingOrFallingSoundPlaysOnItsPooledSource) {
