@@ -53,6 +53,18 @@ TEST_F(FirstPersonControllerTest, ResetVelocityStopsAFall) {
     EXPECT_GT(walker->Velocity().y, -1.f) << "the fall starts again from rest";
 }
 
+TEST_F(FirstPersonControllerTest, AFallHeldUpByGroundTooSteepToStandOnDoesNotGatherSpeed) {
+    // A ridge of two faces steeper than the slope limit, with the walker resting on its top edge.
+    for (float angle : {60.f, -60.f}) {
+        auto* face = Make("Ridge")->AddComponent<BoxCollider>();
+        face->GetTransform()->SetPositionAndRotation({30.f, 0.f, 0.f}, Quaternion::Euler({0.f, 0.f, angle}));
+        face->GetTransform()->SetLocalScale({4.f, 4.f, 4.f});
+    }
+    walker->GetTransform()->SetPosition({30.f, 4.5f, 0.f});
+    runtime->RunFor(2.f);
+    EXPECT_GT(walker->Velocity().y, -2.f);
+}
+
 class CarAirbagTest : public TestSupport::RuntimeTest {};
 
 TEST_F(CarAirbagTest, ResetFoldsEveryBagBackIn) {
