@@ -54,14 +54,13 @@ TEST_F(FirstPersonControllerTest, ResetVelocityStopsAFall) {
 }
 
 TEST_F(FirstPersonControllerTest, AFallHeldUpByGroundTooSteepToStandOnDoesNotGatherSpeed) {
-    // A ridge of two faces steeper than the slope limit, with the walker resting on its top edge.
-    for (float angle : {60.f, -60.f}) {
-        auto* face = Make("Ridge")->AddComponent<BoxCollider>();
-        face->GetTransform()->SetPositionAndRotation({30.f, 0.f, 0.f}, Quaternion::Euler({0.f, 0.f, angle}));
-        face->GetTransform()->SetLocalScale({4.f, 4.f, 4.f});
-    }
-    walker->GetTransform()->SetPosition({30.f, 4.5f, 0.f});
+    // A face 60 degrees steep, steeper than the slope limit, with the walker dropped onto it.
+    auto* face = Make("Steep")->AddComponent<BoxCollider>();
+    face->GetTransform()->SetPositionAndRotation({30.f, 0.f, 0.f}, Quaternion::Euler({0.f, 0.f, 60.f}));
+    face->GetTransform()->SetLocalScale({4.f, 4.f, 4.f});
+    walker->GetTransform()->SetPosition({28.3f, 3.f, 0.f});
     runtime->RunFor(2.f);
+    ASSERT_GT(walker->GetTransform()->Position().y, 1.f) << "held up by the face";
     EXPECT_GT(walker->Velocity().y, -2.f);
 }
 
