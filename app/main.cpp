@@ -1,38 +1,126 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <chrono>
+#include <functional>
+#include <vector>
 
+#include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/VixGUI/UIScreen.h"
 #include "NorvixGames/VixGUI/Viewport.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Managers/SceneLoadManager.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/Vehicles/DriveSystem/IDrivableVehicle.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "app/PointerRouting.h"
+#include "app/Window.h"
+#include "content/Input/InputActions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 void Usage() {
     std::puts(
-        "usage: drive [--frames N] [--seconds S] [--fps F]\n"
-        "  Boots the game on its built-in content and runs it headless on the real clock.\n"
-        "  --frames N   stop after N frames\n"
-        "  --seconds S  stop after S seconds (default 3 when no limit is given)\n"
-        "  --fps F      target frame rate (default: the saved frame-rate setting)");
+        "usage: drive [options]\n"
+        "  Boots the game on its built-in content, in a window when a display is there, else headless.\n"
+        "  --window            open a window (exit 1 when it cannot)\n"
+        "  --headless          never open a window\n"
+        "  --scene NAME        load that scene after the boot\n"
+        "  --script FILE       play FILE's input on a fixed clock, one step of the frame rate each frame\n"
+        "  --capture-at F,...  write a PNG of the screen at these frames\n"
+        "  --capture-dir DIR   where captures go (default: the data directory's \"captures\")\n"
+        "  --frames N          stop after N frames\n"
+        "  --seconds S         stop after S seconds (default 3 headless without a script)\n"
+        "  --fps F             target frame rate (default: the saved frame-rate setting)\n"
+        "  Frames count from when the starting scene is up. F12 in the window saves a screenshot.");
 }
 
-bool ParseNumber(const char* text, double& out) {
+bool ParseNumber(const std::string& text, double& out) {
     char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0' && out >= 0;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && out >= 0;
 }
 
-// Prints scene loads and viewport changes as they happen.
+struct Options {
+    bool window = false, headless = false;
+    std::string scene, script, captureDir;
+    std::set<uint64_t> captureAt;
+    double frames = 0, seconds = 0, fps = 0;
+};
+
+// Exit status for bad arguments, or -1 to go on.
+int ParseArguments(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            Usage();
+            return 0;
+        }
+        if (arg == "--window" || arg == "--headless") {
+            (arg == "--window" ? o.window : o.headless) = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "drive: '%s' needs a value\n", argv[i]);
+            return 2;
+        }
+        std::string value = argv[++i];
+        bool ok = true;
+        if (arg == "--scene") o.scene = value;
+        else if (arg == "--script") o.script = value;
+        else if (arg == "--capture-dir") o.captureDir = value;
+        else if (arg == "--frames") ok = ParseNumber(value, o.frames);
+        else if (arg == "--seconds") ok = ParseNumber(value, o.seconds);
+        else if (arg == "--fps") ok = ParseNumber(value, o.fps) && o.fps > 0;
+        else if (arg == "--capture-at") {
+            std::stringstream list(value);
+            for (std::string item; std::getline(list, item, ',');) {
+                double frame = 0;
+                ok = ok && ParseNumber(item, frame);
+                o.captureAt.insert(static_cast<uint64_t>(frame));
+            }
+        } else {
+            std::fprintf(stderr, "drive: unknown argument '%s'\n", argv[i - 1]);
+            Usage();
+            return 2;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "drive: bad value '%s' for %s\n", value.c_str(), argv[i - 1]);
+            return 2;
+        }
+    }
+    if (o.window && o.headless) {
+        std::fprintf(stderr, "drive: --window and --headless exclude each other\n");
+        return 2;
+    }
+    return -1;
+}
+
+// Prints scene loads and viewport changes as they happen, on the game's clock.
 void Follow() {
     Engine::SceneManager::SceneLoaded().Add([](Engine::Scene scene, Engine::LoadSceneMode mode) {
-        std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::RealtimeSinceStartup(), scene.Name().c_str(),
+        std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str(),
                     mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
     });
     NorvixGames::VixGUI::ViewportManager::OnViewportChanged().Add([] {
@@ -40,46 +128,200 @@ void Follow() {
         if (auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport())
             for (auto& screen : viewport->Screens())
                 if (screen) screens += (screens.empty() ? "" : ", ") + screen->Name();
-        std::printf("drive: [%.2f s] viewport: %s\n", Engine::Time::RealtimeSinceStartup(),
+        std::printf("drive: [%.2f s] viewport: %s\n", Engine::Time::UnscaledTimeSinceStart(),
                     screens.empty() ? "(none)" : screens.c_str());
     });
+}
+
+std::string ViewportText() {
+    std::string screens;
+    if (auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport())
+        for (auto& screen : viewport->Screens())
+            if (screen) screens += (screens.empty() ? "" : "+") + screen->Name();
+    return screens.empty() ? "(none)" : screens;
+}
+
+void PrintSummary() {
+    std::string where = "none";
+    float speed = 0.f;
+    if (auto* player = Project::GameManager::Player()) {
+        where = "on foot";
+        if (auto* vehicle = player->VehicleDriveController.VehicleController()) {
+            where = "in '" + vehicle->GetSceneObject()->Name() + "'";
+            speed = vehicle->Speed();
+        }
+    }
+    float credit = 0.f;
+    if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance()) credit = settings->Credit.Value();
+    std::printf("drive: summary: scene '%s'; viewport %s; player %s; speed %.1f km/h; credit %.0f\n",
+                Engine::SceneManager::GetActiveScene().Name().c_str(), ViewportText().c_str(), where.c_str(),
+                speed + 0.f, credit);
+}
+
+// A capture name from a script stays inside the capture folder.
+bool SafeCaptureName(const std::string& name) {
+    fs::path path(name);
+    if (name.empty() || path.is_absolute() || path.has_root_name()) return false;
+    for (auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+bool WriteCapture(const fs::path& file) {
+    auto* texture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    if (!texture) return false;
+    auto png = texture->EncodeToPNG();
+    Engine::Object::DestroyImmediate(texture);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) {
+        std::fprintf(stderr, "drive: cannot write %s\n", file.string().c_str());
+        return false;
+    }
+    std::printf("drive: capture %s\n", file.string().c_str());
+    return true;
+}
+
+std::string RegisteredScenes() {
+    std::string names;
+    for (int i = 0; i < Engine::SceneRegistry::SceneCountInBuild(); ++i)
+        if (auto* name = Engine::SceneRegistry::NameOf(i)) names += (names.empty() ? "" : ", ") + ("'" + *name + "'");
+    return names;
+}
+
+// Runs frames on the fixed step until `done` holds; false when it never did within `limit` frames.
+bool Settle(Engine::Runtime& runtime, float dt, int limit, const std::function<bool()>& done) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        runtime.Step(dt);
+    }
+    return done();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    double frames = 0, seconds = 0, fps = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        double* target = arg == "--frames" ? &frames : arg == "--seconds" ? &seconds : arg == "--fps" ? &fps : nullptr;
-        if (arg == "--help" || arg == "-h") {
-            Usage();
-            return 0;
-        }
-        if (!target || i + 1 >= argc || !ParseNumber(argv[i + 1], *target)) {
-            std::fprintf(stderr, "drive: bad argument '%s'\n", argv[i]);
-            Usage();
+    Options o;
+    if (int status = ParseArguments(argc, argv, o); status >= 0) return status;
+
+    if (!o.scene.empty() && !Engine::SceneRegistry::Has(o.scene)) {
+        std::fprintf(stderr, "drive: unknown scene '%s'; registered scenes: %s\n", o.scene.c_str(),
+                     RegisteredScenes().c_str());
+        return 2;
+    }
+    std::optional<Engine::InputScript> script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "drive: cannot read script %s\n", o.script.c_str());
             return 2;
         }
-        ++i;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        script = Engine::InputScript::Parse(text.str(), Content::InputActions::Names(), error);
+        if (!script) {
+            std::fprintf(stderr, "drive: %s: %s\n", o.script.c_str(), error.c_str());
+            return 2;
+        }
+        for (auto& command : script->Commands())
+            if (command.verb == Engine::InputScript::Verb::Capture && !SafeCaptureName(command.name)) {
+                std::fprintf(stderr, "drive: %s: line %d: capture name '%s' must stay inside the capture folder\n",
+                             o.script.c_str(), command.line, command.name.c_str());
+                return 2;
+            }
     }
-    if (frames == 0 && seconds == 0) seconds = 3;
+    if (o.window && !Drive::Window::DisplayAvailable()) {
+        std::fprintf(stderr, "drive: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return 1;
+    }
+    bool windowed = o.window || (!o.headless && Drive::Window::DisplayAvailable());
+    if (!script && !windowed && o.frames == 0 && o.seconds == 0) o.seconds = 3;
 
     try {
         Engine::Runtime runtime;
         Follow();
-        runtime.Boot();
-        std::printf("drive: booted; active scene '%s'\n", Engine::SceneManager::GetActiveScene().Name().c_str());
-        if (fps <= 0) {
-            int target = Engine::QualitySettings::Instance().TargetFrameRate();
-            fps = target > 0 ? target : 60;
+        auto bindings = Content::InputActions::LoadBindings();
+        std::unique_ptr<Drive::Window> window;
+        if (windowed) {
+            std::string error;
+            window = Drive::Window::Open("drive", bindings, error);
+            if (!window) {
+                std::fprintf(stderr, "drive: %s\n", error.c_str());
+                if (o.window) return 1;
+                std::fprintf(stderr, "drive: running headless\n");
+            }
         }
-        runtime.RunRealtime(static_cast<float>(seconds), static_cast<uint64_t>(frames), static_cast<float>(fps));
-        std::printf("drive: ran %llu frames in %.2f s; scenes loaded:",
-                    static_cast<unsigned long long>(Engine::Time::FrameCount()), Engine::Time::RealtimeSinceStartup());
-        for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i)
-            std::printf(" '%s'", Engine::SceneManager::GetSceneAt(i).Name().c_str());
-        std::printf("\ndrive: exiting%s\n", runtime.IsQuitting() ? " (quit requested)" : "");
+        runtime.Boot();
+        bindings.Apply();
+        if (o.fps <= 0) {
+            int target = Engine::QualitySettings::Instance().TargetFrameRate();
+            o.fps = target > 0 ? target : 60;
+        }
+        const float dt = 1.f / static_cast<float>(o.fps);
+        fs::path captureDir = o.captureDir.empty() ? Engine::Application::PersistentDataPath() / "captures"
+                                                   : fs::path(o.captureDir);
+
+        // The boot's own loads first, then the chosen scene through the scene loader.
+        auto idle = [] {
+            auto* loader = Project::SceneLoadManager::Instance();
+            return !loader || !loader->IsLoading();
+        };
+        Settle(runtime, dt, 3000, [&] { return idle() && Engine::SceneManager::GetActiveScene().BuildIndex() >= 1; });
+        if (!o.scene.empty()) {
+            auto* loader = Project::SceneLoadManager::Instance();
+            if (loader) loader->LoadScene(o.scene);
+            else Engine::SceneManager::LoadScene(o.scene);
+            if (!Settle(runtime, dt, 3000,
+                        [&] { return idle() && Engine::SceneManager::GetActiveScene().Name() == o.scene; })) {
+                std::fprintf(stderr, "drive: scene '%s' did not load\n", o.scene.c_str());
+                return 1;
+            }
+        }
+        std::printf("drive: started; active scene '%s'\n", Engine::SceneManager::GetActiveScene().Name().c_str());
+
+        bool quit = false;
+        int shots = 0;
+        std::optional<Engine::InputScriptPlayer> player;
+        if (script)
+            player.emplace(std::move(*script), static_cast<float>(o.fps),
+                           Engine::InputScriptPlayer::Sinks{
+                               [](Drive::PointerPhase phase, int id, Engine::Vector2 at) { Drive::RoutePointer(phase, id, at); },
+                               [&](const std::string& name) { WriteCapture(captureDir / name); },
+                               [&] { quit = true; }});
+        const auto maxFrames = static_cast<uint64_t>(o.frames > 0 ? o.frames : o.seconds * o.fps);
+        auto started = std::chrono::steady_clock::now();
+        for (uint64_t frame = 0;; ++frame) {
+            if (player) player->Update(frame);
+            if (window) {
+                window->PumpEvents(!player);
+                if (window->CloseRequested()) quit = true;
+            }
+            if (quit || (maxFrames > 0 && frame >= maxFrames) || (player && player->Finished() && o.frames == 0))
+                break;
+            runtime.Step(dt);
+            if (runtime.IsQuitting() || Engine::Application::IsQuitRequested()) break;
+            bool shown = false;
+            auto draw = [&] {
+                if (!shown) Engine::RenderService::Get().RenderScreen();
+                shown = true;
+            };
+            if (o.captureAt.count(frame)) WriteCapture(captureDir / ("frame-" + std::to_string(frame) + ".png"));
+            if (window) {
+                draw();
+                window->Present();
+                if (window->TakeScreenshotRequest())
+                    WriteCapture(Engine::Application::PersistentDataPath() / "screenshots" /
+                                 ("screenshot-" + std::to_string(++shots) + ".png"));
+                // A live window keeps to the frame rate; a script never waits.
+                if (!player) std::this_thread::sleep_until(started + std::chrono::duration<double>((frame + 1) * dt));
+            }
+        }
+        PrintSummary();
+        runtime.Quit();
+        std::printf("drive: exiting after %llu frames\n", static_cast<unsigned long long>(Engine::Time::FrameCount()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drive: %s\n", e.what());
         return 1;

@@ -1,3 +1,4 @@
+#include "content/Scenes/AdsObjects.h"
 #include "Project/Scripts/Managers/InitializeSceneManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -8,6 +9,7 @@ namespace Content {
 static const bool registered = [] {
     Engine::SceneRegistry::Register("InitScene", 0, [] {
         Engine::SceneObject::Create("InitializeSceneManager")->AddComponent<InitializeSceneManager>();
+        BuildPrimaryAdsManager();
     });
     return true;
 }();

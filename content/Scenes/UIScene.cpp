@@ -1,3 +1,4 @@
+#include "content/Scenes/AdsObjects.h"
 #include "NorvixGames/FlexAnimation/Animations/PanelGroup_FadeAnimation.h"
 #include "NorvixGames/FlexAnimation/Animations/SceneObject_SetActiveAnimation.h"
 #include "NorvixGames/FlexAnimation/FlexAnimator.h"
@@ -5,11 +6,17 @@
 #include "NorvixGames/VixGUI/Localization/LocaleSelectButton.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationCanvasCloseButton.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationMenuScreen.h"
+#include "NorvixGames/Utilities/ComponentExtensions.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
+#include "content/UI/UITheme.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
 namespace Content {
@@ -31,6 +38,30 @@ Engine::RectTransform* Stretched(const std::string& name, Engine::SceneObject* p
     return rect;
 }
 
+// A text filling its parent; with a table entry it follows the selected language.
+Engine::Text* MakeLabel(Engine::SceneObject* parent, const std::string& text, int fontSize,
+                        const std::string& entry = {}) {
+    auto* label = Stretched("Label", parent)->GetSceneObject()->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label->SetColor(UITheme::Current().palette.text);
+    label->SetRaycastTarget(false);
+    if (!entry.empty())
+        NorvixGames::Utilities::ComponentExtensions::GetOrAddLocalizedTextEvent(label)->StringReference().SetReference(
+            "UI", entry);
+    return label;
+}
+
+// A rounded, sliced button face in the theme's normal tint.
+Engine::Image* MakeButtonFace(Engine::RectTransform* rect) {
+    auto* image = rect->GetSceneObject()->AddComponent<Engine::Image>();
+    image->SetSprite(UITheme::RoundedSprite());
+    image->SetImageKind(Engine::Image::Kind::Sliced);
+    image->SetColor(UITheme::Current().button.normal);
+    return image;
+}
+
 FlexAnimator* MakeAnimator(const std::string& name, Engine::SceneObject* parent) {
     auto* animator = Engine::SceneObject::Create(name, parent)->AddComponent<FlexAnimator>();
     animator->SetTimeScale(AnimationTimeScale::unscaledDeltaTime);
@@ -47,6 +78,8 @@ TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
     content = Stretched("Content", object)->GetSceneObject();
     auto* group = content->AddComponent<Engine::CanvasGroup>();
     group->SetAlpha(0.f);
+    // Hidden until first shown, as after a hide: an invisible screen must not take the pointer.
+    content->SetActive(false);
 
     screen->show = MakeAnimator("Show", object);
     auto* on = screen->show->Animations().template Add<SceneObject_SetActiveAnimation>();
@@ -74,32 +107,51 @@ TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
 void BuildLoadingScreen() {
     Engine::SceneObject* content = nullptr;
     auto* screen = MakeScreen<NorvixGames::VixGUI::LoadingScreen>("LoadingScreen", content);
-    Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>()->SetColor({0.f, 0.f, 0.f, 1.f});
+    const UITheme& theme = UITheme::Current();
+    auto* background = Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>();
+    background->SetSprite(UITheme::BackgroundSprite());
     auto* spinner = Engine::UI::CreateUIObject("Spinner", content);
     spinner->SetSizeDelta({96.f, 96.f});
-    spinner->GetSceneObject()->AddComponent<Engine::Image>();
+    // Three quarters of a disc, so its turning shows.
+    auto* disc = spinner->GetSceneObject()->AddComponent<Engine::Image>();
+    disc->SetSprite(UITheme::CircleSprite());
+    disc->SetColor(theme.palette.accent);
+    disc->SetImageKind(Engine::Image::Kind::Filled);
+    disc->SetFillAmount(0.75f);
     screen->progressElement = spinner;
+    auto* caption = Engine::UI::CreateUIObject("Caption", content);
+    caption->SetSizeDelta({600.f, 60.f});
+    caption->SetAnchoredPosition({0.f, -96.f});
+    MakeLabel(caption->GetSceneObject(), "Loading…", theme.fontSizes.body, "Loading");
 }
 
 // One button per shipped language and a close button.
 void BuildLocalizationMenuScreen() {
     Engine::SceneObject* content = nullptr;
     MakeScreen<NorvixGames::VixGUI::LocalizationMenuScreen>("LocalizationMenuScreen", content);
-    Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>()->SetColor({0.f, 0.f, 0.f, 0.8f});
+    const UITheme& theme = UITheme::Current();
+    Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>()->SetColor(theme.palette.overlay);
+    auto* title = Engine::UI::CreateUIObject("Title", content);
+    title->SetSizeDelta({theme.spacing.buttonWidth * 2.f, theme.spacing.rowHeight});
+    title->SetAnchoredPosition({0.f, 200.f});
+    MakeLabel(title->GetSceneObject(), "Language", theme.fontSizes.title, "Language");
     float y = 120.f;
     for (const char* code : {"en", "de", "tr"}) {
         auto* row = Engine::UI::CreateUIObject(std::string("Language ") + code, content);
-        row->SetSizeDelta({320.f, 64.f});
+        row->SetSizeDelta({theme.spacing.buttonWidth, theme.spacing.rowHeight});
         row->SetAnchoredPosition({0.f, y});
-        y -= 80.f;
-        row->GetSceneObject()->AddComponent<Engine::Image>();
+        y -= theme.spacing.rowHeight + theme.spacing.gap;
+        MakeButtonFace(row);
+        const auto* locale = Engine::LocalizationSettings::Instance().GetLocale(Engine::LocaleIdentifier{code});
+        MakeLabel(row->GetSceneObject(), locale ? locale->LocaleName : code, theme.fontSizes.button);
         row->GetSceneObject()->AddComponent<NorvixGames::VixGUI::LocaleSelectButton>()->locale =
             Engine::LocaleIdentifier{code};
     }
     auto* close = Engine::UI::CreateUIObject("Close", content);
-    close->SetSizeDelta({64.f, 64.f});
+    close->SetSizeDelta({theme.spacing.rowHeight, theme.spacing.rowHeight});
     close->SetAnchoredPosition({0.f, y - 40.f});
-    close->GetSceneObject()->AddComponent<Engine::Image>();
+    MakeButtonFace(close);
+    MakeLabel(close->GetSceneObject(), "\u2715", theme.fontSizes.button);
     close->GetSceneObject()->AddComponent<NorvixGames::VixGUI::LocalizationCanvasCloseButton>();
 }
 
@@ -110,6 +162,8 @@ static const bool registered = [] {
     Engine::SceneRegistry::Register(NorvixGames::VixGUI::ViewportManager::UI_SCENE_NAME, -1, [] {
         BuildLoadingScreen();
         BuildLocalizationMenuScreen();
+        BuildGlobalAdManagers();
+        Engine::UI::CreateEventSystem();
     });
     return true;
 }();

@@ -42,7 +42,7 @@ public:
     void SetValueWithoutNotify(float newValue);
     void SetValue(float newValue);
     bool HasMoney(float requiredMoney) const { return requiredMoney <= value; }
-    // Negative amounts are logged and change nothing; Decrease does not check funds.
+    // Negative or non-finite amounts are logged and change nothing; Decrease does not check funds.
     void Increase(float amount, bool autoSave);
     void Decrease(float amount, bool autoSave);
     void SaveValue();

@@ -93,4 +93,10 @@ void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitRequested() { return quitRequested; }
 void Application::ClearQuitRequest() { quitRequested = false; }
 
+Event<>& Application::Quitting()
+{
+    static Event<> notice;
+    return notice;
+}
+
 } // namespace Engine

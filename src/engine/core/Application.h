@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 enum class RuntimePlatform {
@@ -42,6 +44,10 @@ public:
     static void Quit();
     static bool IsQuitRequested();
     static void ClearQuitRequest();
+
+    // Raised once when the runtime quits, after the behaviours heard of it; for static services
+    // that are no component. Its listeners are dropped when the runtime ends.
+    static Event<>& Quitting();
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
 
@@ -19,6 +20,10 @@ public:
     // Raised once on the main thread when the operation is done.
     Event<AsyncOperation&> Completed;
 
+    // The scene a load made, once it is done; an unload leaves it invalid.
+    Engine::Scene Scene() const { return scene; }
+    void SetScene(Engine::Scene value) { scene = value; }
+
     void SetProgress(float value) { progress = value; }
     void Complete() {
         if (done) return;
@@ -32,6 +37,7 @@ private:
     float progress = 0.f;
     bool allowSceneActivation = true;
     int priority = 0;
+    Engine::Scene scene;
 };
 
 using AsyncOperationHandle = std::shared_ptr<AsyncOperation>;

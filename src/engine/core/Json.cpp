@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/Utf8.h"
+
 namespace Engine::Json {
 
 namespace Detail {
@@ -15,29 +17,6 @@ constexpr double TwoPow64 = 18446744073709551616.0;
 constexpr double FloatOverflow = 0x1.ffffffp127;
 
 constexpr char Hex[] = "0123456789abcdef";
-
-size_t Utf8SequenceLength(std::string_view text, size_t i)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const auto cont = [&](size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return k < text.size() && byte(k) >= lo && byte(k) <= hi;
-    };
-    const unsigned char b = byte(i);
-    if (b >= 0xC2 && b <= 0xDF) {
-        return cont(i + 1) ? 2 : 0;
-    }
-    if (b >= 0xE0 && b <= 0xEF) {
-        const unsigned char lo = b == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char hi = b == 0xED ? 0x9F : 0xBF;
-        return cont(i + 1, lo, hi) && cont(i + 2) ? 3 : 0;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        const unsigned char lo = b == 0xF0 ? 0x90 : 0x80;
-        const unsigned char hi = b == 0xF4 ? 0x8F : 0xBF;
-        return cont(i + 1, lo, hi) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -92,7 +71,7 @@ void WriteString(std::string& out, std::string_view value)
             continue;
         }
         if (c >= 0x80) {
-            if (const size_t length = Utf8SequenceLength(value, i)) {
+            if (const size_t length = Utf8::SequenceLength(value, i)) {
                 i += length;
                 continue;
             }

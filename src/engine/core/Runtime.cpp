@@ -77,6 +77,7 @@ Runtime::~Runtime() {
     for (auto& a : assets) a->MarkDestroyed();
     assets.clear();
     current = nullptr;
+    Application::Quitting().Clear();
     for (auto& hook : ShutdownHooks()) hook();
 }
 
@@ -251,6 +252,7 @@ void Runtime::Quit() {
     if (quitting) return;
     quitting = true;
     DeliverToAll([](Behaviour* b) { b->OnApplicationQuit(); });
+    Application::Quitting().Raise();
 }
 
 // ---- lifecycle -----------------------------------------------------------------------------
@@ -673,6 +675,7 @@ void Runtime::ActivateLoad(LoadRequest& request) {
     if (previousActive != activeScene)
         Guard([&] { SceneManager::ActiveSceneChanged().Raise(Scene(previousActive), Scene(activeScene)); });
     Guard([&] { SceneManager::SceneLoaded().Raise(Scene(handle), request.mode); });
+    request.operation->SetScene(Scene(handle));
     request.operation->Complete();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/UIRasterizer.h"
+#include "engine/ui/CanvasDrawer.h"
 
 namespace Engine {
 
@@ -73,6 +75,8 @@ void RenderService::RenderScreen() {
     if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
     for (Camera* camera : order) rasterizer->Draw(*camera, buffer, renderers, lights);
     order.clear();
+    UIRasterizer ui(buffer);
+    CanvasDrawer::DrawAll(ui);
 }
 
 void RenderService::OnRender() {

@@ -15,8 +15,8 @@ class SoftwareRasterizer;
 
 // The runtime's rendering: the enabled cameras, renderers and lights, the screen buffer, the
 // active render target and the pool of temporary targets. Each frame it renders the enabled
-// cameras that have a target texture; the screen is only drawn on request (RenderScreen), as the
-// headless app shows nothing.
+// cameras that have a target texture; the screen (3D and UI) is only drawn on request
+// (RenderScreen), as the headless app shows nothing.
 class RenderService : public RuntimeService {
 public:
     RenderService();
@@ -29,7 +29,8 @@ public:
 
     // Draws one camera into its target texture, or into the screen buffer when it has none.
     void Render(Camera& camera);
-    // Draws every enabled camera without a target texture into the screen buffer, lowest depth first.
+    // Draws the screen frame into the screen buffer: every enabled camera without a target texture,
+    // lowest depth first, then every active canvas by sorting order, then by hierarchy order.
     void RenderScreen();
     // Sized to the screen; holds what was last drawn to the screen.
     RenderTexture& ScreenBuffer();

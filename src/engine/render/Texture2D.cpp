@@ -95,8 +95,11 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     if (clipped) Log::Error("ReadPixels: the rectangle reaches outside the render target or the texture");
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return EncodeToPNG(pixels, width, height); }
+
+std::vector<uint8_t> Texture2D::EncodeToPNG(const std::vector<Color32>& pixels, int width, int height) {
     std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return out;
     if (pixels.empty()) return out;
     std::vector<uint8_t> topDown(pixels.size() * 4);
     static_assert(sizeof(Color32) == 4);

@@ -32,6 +32,8 @@ public:
 
     // PNG file bytes (top row first, as the format wants).
     std::vector<uint8_t> EncodeToPNG() const;
+    // PNG file bytes of any RGBA8 picture stored bottom row first; empty when the size does not match.
+    static std::vector<uint8_t> EncodeToPNG(const std::vector<Color32>& pixels, int width, int height);
     // New size with cleared pixels; false (texture unchanged) for a size of zero or less.
     bool Reinitialize(int newWidth, int newHeight);
     // Replaces size and pixels with a decoded PNG or JPEG; false (texture unchanged) on bad data.

@@ -8,4 +8,8 @@ bool Button::Click() {
     return true;
 }
 
+void Button::OnPointerClick(const PointerEventData& eventData) {
+    if (eventData.Button == 0) Click();
+}
+
 } // namespace Engine

@@ -4,14 +4,17 @@
 
 namespace Engine {
 
-// A control that raises its click notice when clicked.
-class Button : public Selectable {
+// A control that raises its click notice when clicked: a pointer that went down on it comes up
+// over it.
+class Button : public Selectable, public IPointerClickHandler {
 public:
     NoticeList<> OnClick;
 
-    // A pointer click: raises OnClick only while the button is active, enabled and interactable.
+    // Raises OnClick only while the button is active, enabled and interactable.
     // Returns whether it clicked.
     bool Click();
+
+    void OnPointerClick(const PointerEventData& eventData) override;
 };
 
 } // namespace Engine

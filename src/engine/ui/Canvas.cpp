@@ -8,6 +8,10 @@ namespace Engine {
 
 RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
+Camera* Canvas::WorldCamera() const { return worldCamera ? worldCamera.Get() : Camera::Main(); }
+
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera = camera; }
+
 bool Canvas::IsRootCanvas() const {
     auto* object = GetSceneObject();
     for (auto* o = object ? object->Parent() : nullptr; o; o = o->Parent())

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
+class Camera;
 class RectTransform;
 
 // The root of a drawn UI tree. A screen-space root canvas covers the screen: its rectangle is the
@@ -19,6 +22,10 @@ public:
     void SetRenderMode(Mode value);
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
+
+    // The camera a world-space canvas is seen through; the main camera when none is set.
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
 
     // True when no canvas is above this one.
     bool IsRootCanvas() const;
@@ -37,6 +44,7 @@ private:
     int sortingOrder = 0;
     int fittedWidth = 0;
     int fittedHeight = 0;
+    Ref<Camera> worldCamera;
 };
 
 } // namespace Engine

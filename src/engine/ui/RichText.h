@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-// A text element whose text may carry markup tags (colour, bold, italic); kept as written.
+// A text element whose text may carry markup tags (colour, bold, italic, size, line breaks); the
+// text is kept as written and the tags are applied when it is drawn.
 class RichText : public Graphic {
 public:
     const std::string& GetText() const { return text; }
@@ -14,6 +15,8 @@ public:
     void SetFontSize(float value) { fontSize = value; }
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
+
+    void PopulateCommands(const UIDrawContext& context) override;
 
 private:
     std::string text;

@@ -12,7 +12,7 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
-// A plain text element.
+// A plain text element, wrapped at its rectangle's width and cut at its edges.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text; }
@@ -21,6 +21,8 @@ public:
     void SetFontSize(int value) { fontSize = value; }
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
+
+    void PopulateCommands(const UIDrawContext& context) override;
 
 private:
     std::string text;

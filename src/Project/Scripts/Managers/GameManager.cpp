@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/Cursor.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -37,6 +38,13 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     orbit->GetTransform()->SetPositionAndRotation(pose->Position(),
                                                   Engine::Quaternion::Euler(Engine::Vector3(0.f, pose->EulerAngles().y, 0.f)));
     orbit->SetActive(true);
+}
+
+void GameManager::OpenVehicleSelectMenu() { Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered"); }
+
+void GameManager::CustomizeVehicle(PlayerVehicleController* vehicle) {
+    EnableOrbitCamera(vehicle);
+    Engine::Log::Warning("UIVehicleCustomizationMenuScreen is not registered");
 }
 
 void GameManager::OnVehicleSelectMenuClose() {

@@ -38,6 +38,11 @@ public:
     void SetIsTutorialShowed(bool value);
 
     void EnableOrbitCamera(PlayerVehicleController* vehicle);
+    // The vehicle catalogue; its screen is logged as not registered until it is built.
+    void OpenVehicleSelectMenu();
+    // Orbit camera on the vehicle, then its customization menu (logged as not registered until it
+    // is built).
+    void CustomizeVehicle(PlayerVehicleController* vehicle);
     void OnVehicleSelectMenuClose();
     void OnClosePreviewVehicle();
     void OnVehicleCustomizeMenuClose();

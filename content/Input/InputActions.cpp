@@ -1,0 +1,55 @@
+#include "content/Input/InputActions.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Project/Scripts/Utils/Constants.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace Content {
+
+namespace {
+
+bool ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+} // namespace
+
+const std::vector<std::string_view>& InputActions::Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (int i = 0; i < Project::Constants::InputCount; ++i)
+            out.push_back(Project::Constants::InputName(static_cast<Project::Constants::Input>(i)));
+        out.insert(out.end(), {"Pause", "LookHorizontal", "LookVertical"});
+        return out;
+    }();
+    return names;
+}
+
+std::filesystem::path InputActions::BindingsFile() {
+    return Engine::Resources::Directory().parent_path() / "Input" / "Bindings.json";
+}
+
+Engine::InputBindings InputActions::LoadBindings() {
+    Engine::InputBindings bindings;
+    std::string text;
+    if (!ReadFile(BindingsFile(), text)) Engine::Log::Error("Input bindings: cannot read " + BindingsFile().string());
+    else bindings.Read(text, Names());
+    auto own = Engine::Application::PersistentDataPath() / "Bindings.json";
+    if (std::filesystem::exists(own)) {
+        Engine::InputBindings override = bindings;
+        if (!ReadFile(own, text)) Engine::Log::Error("Input bindings: cannot read " + own.string());
+        else if (override.Read(text, Names())) bindings = std::move(override);
+    }
+    return bindings;
+}
+
+} // namespace Content

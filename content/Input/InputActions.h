@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputBindings.h"
+
+namespace Content {
+
+// The names the front end and input scripts may drive: the game's input actions, the back key
+// "Pause" and the first-person look axes.
+class InputActions {
+public:
+    static const std::vector<std::string_view>& Names();
+    // content/Input/Bindings.json.
+    static std::filesystem::path BindingsFile();
+    // The player's own "Bindings.json" in the data directory when there is one and it reads, else
+    // the built-in table; a table that cannot be read logs why.
+    static Engine::InputBindings LoadBindings();
+};
+
+} // namespace Content

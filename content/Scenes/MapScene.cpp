@@ -1,0 +1,150 @@
+#include <cmath>
+
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "content/Map/MapRoad.h"
+#include "content/Scenes/MapScene.h"
+#include "content/Scenes/SceneKit.h"
+#include "content/Vehicles/CarTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/packages/FirstPersonController.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+namespace Content {
+
+namespace {
+
+using namespace Engine;
+
+const Color Grass{0.30f, 0.52f, 0.25f, 1.f};
+const Color Asphalt{0.22f, 0.22f, 0.24f, 1.f};
+const Color KerbRed{0.80f, 0.10f, 0.10f, 1.f};
+const Color KerbWhite{0.92f, 0.92f, 0.92f, 1.f};
+const Color Concrete{0.62f, 0.60f, 0.56f, 1.f};
+
+struct Block {
+    const char* name;
+    Vector3 position; // centre of the base
+    Vector3 size;
+    Color color;
+};
+
+// Buildings and props, inside the loop and around it.
+const Block Buildings[] = {
+    {"Garage", {-60.f, 0.f, -60.f}, {20.f, 8.f, 14.f}, {0.70f, 0.66f, 0.58f, 1.f}},
+    {"Office", {20.f, 0.f, -45.f}, {16.f, 24.f, 16.f}, {0.55f, 0.62f, 0.72f, 1.f}},
+    {"Warehouse", {70.f, 0.f, 40.f}, {40.f, 10.f, 24.f}, {0.58f, 0.50f, 0.44f, 1.f}},
+    {"Tower", {-30.f, 0.f, 45.f}, {12.f, 40.f, 12.f}, {0.80f, 0.78f, 0.74f, 1.f}},
+    {"ShopNorth", {0.f, 0.f, 135.f}, {30.f, 7.f, 12.f}, {0.85f, 0.75f, 0.50f, 1.f}},
+    {"ShopSouth", {40.f, 0.f, -135.f}, {24.f, 6.f, 10.f}, {0.72f, 0.55f, 0.55f, 1.f}},
+    {"Depot", {-120.f, 0.f, -140.f}, {18.f, 6.f, 12.f}, {0.50f, 0.55f, 0.50f, 1.f}},
+    {"Crates", {-75.f, 0.f, -118.f}, {3.f, 2.f, 3.f}, {0.60f, 0.42f, 0.22f, 1.f}},
+    {"Barrier", {-40.f, 0.f, -112.f}, {8.f, 1.f, 0.5f}, {0.95f, 0.75f, 0.10f, 1.f}},
+};
+
+void Ground(SceneObject* root) {
+    SceneKit::Box("Ground", root, {0.f, -0.5f, 0.f}, {1000.f, 1.f, 1000.f}, Grass);
+}
+
+// The road as flat slabs between consecutive centreline points, with kerbs on the curves.
+void Road(SceneObject* root) {
+    auto* road = SceneObject::Create("Road", root);
+    const auto& points = MapRoad::Centerline();
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vector3 a = points[i], b = points[(i + 1) % points.size()];
+        Vector3 d = b - a;
+        float yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+        // A little longer than the gap so the slabs of a curve close up.
+        SceneKit::Box("Segment", road, (a + b) * 0.5f + Vector3(0.f, -0.04f, 0.f),
+                      {MapRoad::RoadWidth, 0.1f, d.Magnitude() + 0.6f}, Asphalt, true, {0.f, yaw, 0.f});
+        bool curve = std::abs(a.x) > MapRoad::StraightHalfLength - 0.1f && std::abs(b.x) > MapRoad::StraightHalfLength - 0.1f;
+        if (!curve) continue;
+        Vector3 right = Vector3(d.z, 0.f, -d.x).Normalized();
+        for (float side : {-1.f, 1.f})
+            SceneKit::Box("Kerb", road, (a + b) * 0.5f + right * (side * (MapRoad::RoadWidth / 2.f + 0.5f)),
+                          {1.f, 0.12f, d.Magnitude()}, i % 2 ? KerbRed : KerbWhite, true, {0.f, yaw, 0.f});
+    }
+}
+
+// A speed bump across the south straight, a hill over the north straight and a jump ramp
+// in the infield facing east.
+void Features(SceneObject* root) {
+    const float south = -MapRoad::CurveRadius, north = MapRoad::CurveRadius, w = MapRoad::RoadWidth;
+    SceneKit::Box("Bump", root, {MapScene::BumpX, 0.05f, south}, {0.8f, 0.12f, w}, {0.95f, 0.80f, 0.10f, 1.f});
+    auto* hill = SceneObject::Create("Hill", root);
+    const float rise = 3.f, slope = 8.f, run = rise / std::tan(slope * Mathf::Deg2Rad);
+    float ramp = std::sqrt(run * run + rise * rise);
+    SceneKit::Box("HillUp", hill, {run / 2.f + 20.f, rise / 2.f - 0.25f, north}, {ramp, 0.5f, w}, Asphalt, true,
+                  {0.f, 0.f, -slope});
+    SceneKit::Box("HillTop", hill, {0.f, rise - 0.25f, north}, {40.f, 0.5f, w}, Asphalt);
+    SceneKit::Box("HillDown", hill, {-run / 2.f - 20.f, rise / 2.f - 0.25f, north}, {ramp, 0.5f, w}, Asphalt, true,
+                  {0.f, 0.f, slope});
+    SceneKit::Box("HillBank", hill, {0.f, rise / 2.f - 0.5f, north}, {40.f, rise - 0.5f, w}, Concrete);
+    SceneKit::Box("JumpRamp", root, {-20.f, 0.9f, -80.f}, {10.f, 0.4f, 8.f}, Concrete, true, {0.f, 0.f, 12.f});
+}
+
+void Props(SceneObject* root) {
+    auto* props = SceneObject::Create("Buildings", root);
+    for (const auto& b : Buildings)
+        SceneKit::Box(b.name, props, b.position + Vector3(0.f, b.size.y / 2.f, 0.f), b.size, b.color);
+}
+
+void Sun(SceneObject* root) {
+    auto* sun = SceneObject::Create("Sun", root);
+    sun->GetTransform()->SetEulerAngles({50.f, -30.f, 0.f});
+    auto* light = sun->AddComponent<Light>();
+    light->SetType(LightType::Directional);
+    light->SetIntensity(1.f);
+}
+
+// The player on foot at the start point, with the first-person camera at eye height.
+Project::PlayerController* Player(SceneObject* root) {
+    auto* start = SceneObject::Create("PlayerStart", root);
+    start->GetTransform()->SetPosition(MapScene::PlayerStart);
+    start->GetTransform()->SetEulerAngles({0.f, MapScene::PlayerStartYaw, 0.f});
+    start->AddComponent<Project::PlayerCharacterStartPoint>();
+
+    auto* player = SceneObject::Create("Player");
+    player->GetTransform()->SetPosition(MapScene::PlayerStart);
+    auto* character = SceneObject::Create("Character", player);
+    auto* body = character->AddComponent<CharacterController>();
+    body->SetHeight(1.8f);
+    body->SetRadius(0.35f);
+    auto* eyes = SceneObject::Create("PlayerCamera", character);
+    eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
+    eyes->SetTag(Camera::MainCameraTag);
+    eyes->AddComponent<Camera>()->SetFieldOfView(70.f);
+    auto* walk = character->AddComponent<FirstPersonController>();
+    walk->cameraTransform = eyes->GetTransform();
+    player->AddComponent<Project::PlayerVehicleInput>();
+    auto* controller = player->AddComponent<Project::PlayerController>();
+    controller->PlayerCamera = eyes;
+    return controller;
+}
+
+void Build() {
+    auto* world = SceneObject::Create("World");
+    Ground(world);
+    Road(world);
+    Features(world);
+    Props(world);
+    Sun(world);
+    auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
+    game->playerController = Player(world);
+    CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+}
+
+} // namespace
+
+static const bool registered = [] {
+    SceneRegistry::Register(MapScene::Name, MapScene::BuildIndex, Build);
+    return true;
+}();
+
+} // namespace Content

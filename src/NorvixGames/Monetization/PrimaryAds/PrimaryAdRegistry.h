@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+
+namespace NorvixGames::Monetization::PrimaryAds {
+
+// One live ad object per asset, kept for the rest of the run; emptied when a runtime ends.
+template <class Asset, class Live>
+class PrimaryAdRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<Live>(const Asset&)>;
+
+    static Live& GetUnit(const Asset& asset, const Factory& create) {
+        Hook();
+        auto& entry = Units()[&asset];
+        // An asset freed and another made at its address is a new unit.
+        if (!entry.live || entry.asset.Get() != &asset) entry = {Engine::Ref<Asset>(const_cast<Asset*>(&asset)), create(asset)};
+        return *entry.live;
+    }
+
+    static Live* Find(const Asset& asset) {
+        auto it = Units().find(&asset);
+        return it == Units().end() || it->second.asset.Get() != &asset ? nullptr : it->second.live.get();
+    }
+
+    static void ForEach(const std::function<void(Live&)>& visit) {
+        auto copy = Units();
+        for (auto& [key, entry] : copy)
+            if (entry.live) visit(*entry.live);
+    }
+
+    static size_t Count() { return Units().size(); }
+    static void Clear() { Units().clear(); }
+
+private:
+    struct Entry {
+        Engine::Ref<Asset> asset;
+        std::shared_ptr<Live> live;
+    };
+    static std::map<const Asset*, Entry>& Units() {
+        static std::map<const Asset*, Entry> units;
+        return units;
+    }
+    static void Hook() {
+        static const bool hooked = (Engine::Runtime::AddShutdownHook([] { Clear(); }), true);
+        (void)hooked;
+    }
+};
+
+} // namespace NorvixGames::Monetization::PrimaryAds

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace NorvixGames::TimedRewardSystem {
+
+// Picks an entry with probability Chance / total, over the entries in order.
+class WeightedPick {
+public:
+    // The index picked; -1 (logged) with no entries or no positive total weight.
+    template <class T>
+    static int Pick(const std::vector<T*>& entries) {
+        long long total = 0;
+        for (auto* entry : entries) total += entry ? entry->Chance : 0;
+        if (entries.empty() || total <= 0) {
+            Engine::Log::Warning("Weighted pick skipped: " + std::string(entries.empty() ? "no entries" : "no weight"));
+            return -1;
+        }
+        long long r = Engine::Random::Range(1, static_cast<int>(total) + 1);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            r -= entries[i] ? entries[i]->Chance : 0;
+            if (r <= 0) return static_cast<int>(i);
+        }
+        return static_cast<int>(entries.size()) - 1;
+    }
+};
+
+} // namespace NorvixGames::TimedRewardSystem

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "NorvixGames/CurrencySystem/GameCurrency.h"
+#include "NorvixGames/PurchaseSystem/IPurchasable.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace NorvixGames::VixGUI {
+
+// Shows a price with the currency's icon and pays it on click. Every Initialize replaces the
+// click listeners that code added before; those bound in the scene stay.
+class BuyButton : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Image> priceIcon;
+    Engine::Ref<Engine::Text> priceText;
+
+    // Pays `price`, then calls `onBuy`, then asks for an interstitial; short funds raise
+    // NotEnoughMoneyEvent. The currency must outlive the handler.
+    void Initialize(CurrencySystem::GameCurrency& currency, int price, std::function<void()> onBuy);
+    // Buys `purchasable` (throws UnexpectedCurrencyType when it has no price in `currency`).
+    void Initialize(CurrencySystem::GameCurrency& currency, PurchaseSystem::IPurchasable& purchasable,
+                    std::function<void()> onBuy);
+
+private:
+    void Show(const CurrencySystem::GameCurrency& currency, int price);
+    void Bind(std::function<void()> handler);
+
+    Engine::Ref<Engine::Button> button;
+};
+
+} // namespace NorvixGames::VixGUI

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/UIDrawCommands.h"
+
+namespace Engine {
+
+class Canvas;
+
+// Walks canvases and sends what they draw to a sink: elements in hierarchy order (a parent before
+// its children), canvas-group opacity multiplied down the tree, masks as clip pushes and pops.
+// Screen-space canvases map world units to pixels; world-space canvases are seen through their
+// camera.
+class CanvasDrawer {
+public:
+    // The active and enabled root canvases of the loaded scenes (and the kept objects), by sorting
+    // order, then by hierarchy order.
+    static std::vector<Canvas*> DrawOrder();
+    static void DrawAll(IUIDrawSink& sink);
+    static void Draw(Canvas& canvas, IUIDrawSink& sink);
+};
+
+} // namespace Engine

@@ -1,0 +1,15 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+
+namespace Engine {
+
+void Text::PopulateCommands(const UIDrawContext& context) {
+    auto* rect = GetRectTransform();
+    if (!rect || text.empty()) return;
+    Color color = DrawColor(context);
+    TextLayout::Submit(*this, context, text, rect->GetRect(), alignment, TextLayout::Plain(text, {color, fontSize}), color);
+}
+
+} // namespace Engine

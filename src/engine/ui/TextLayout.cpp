@@ -1,0 +1,267 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/Font.h"
+
+namespace Engine {
+
+std::u32string TextLayout::DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 1) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        char32_t value = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        int taken = 1;
+        bool valid = length != 0;
+        for (; valid && taken < length; ++taken) {
+            if (i + static_cast<size_t>(taken) >= text.size()) {
+                valid = false;
+                break;
+            }
+            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(taken)]);
+            if ((next & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            value = (value << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))) valid = false;
+        out.push_back(valid ? value : ReplacementCharacter);
+        // A bad sequence gives up the bytes read so far, never a following lead byte.
+        i += valid ? static_cast<size_t>(length) : static_cast<size_t>(std::max(taken, 1));
+    }
+    return out;
+}
+
+std::vector<StyledChar> TextLayout::Plain(std::string_view text, const TextStyle& style) {
+    std::vector<StyledChar> out;
+    for (char32_t c : DecodeUtf8(text)) out.push_back({c, style});
+    return out;
+}
+
+namespace {
+
+bool NamedColor(std::string_view name, Color& color) {
+    static const std::pair<std::string_view, Color> names[] = {
+        {"white", Color::White()}, {"black", Color::Black()},   {"red", Color::Red()},         {"green", Color::Green()},
+        {"blue", Color::Blue()},   {"yellow", Color::Yellow()}, {"cyan", Color::Cyan()},       {"magenta", Color::Magenta()},
+        {"grey", Color::Gray()},   {"gray", Color::Gray()},     {"clear", Color::Clear()}};
+    for (auto& [n, c] : names)
+        if (n == name) return color = c, true;
+    return Color::TryParseHtmlString(name, color);
+}
+
+std::optional<int> ParseSize(std::string_view value) {
+    int size = 0;
+    if (value.empty() || value.size() > 4) return std::nullopt;
+    for (char ch : value) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        size = size * 10 + (ch - '0');
+    }
+    if (size <= 0) return std::nullopt;
+    return size;
+}
+
+} // namespace
+
+std::vector<StyledChar> TextLayout::ParseRichText(std::string_view text, const TextStyle& base) {
+    std::vector<StyledChar> out;
+    std::vector<Color> colors;
+    std::vector<int> sizes;
+    int bold = 0, italic = 0;
+    auto style = [&] {
+        TextStyle s = base;
+        if (!colors.empty()) s.color = Color{colors.back().r, colors.back().g, colors.back().b, colors.back().a * base.color.a};
+        if (!sizes.empty()) s.size = sizes.back();
+        s.bold = base.bold || bold > 0;
+        s.italic = base.italic || italic > 0;
+        return s;
+    };
+    // Applies a tag; false leaves it to be drawn as text.
+    auto apply = [&](std::string_view tag) {
+        if (tag == "b") return ++bold, true;
+        if (tag == "i") return ++italic, true;
+        if (tag == "br" || tag == "br/") return out.push_back({U'\n', style()}), true;
+        if (tag == "/b") return bold > 0 ? (--bold, true) : false;
+        if (tag == "/i") return italic > 0 ? (--italic, true) : false;
+        if (tag == "/color") return colors.empty() ? false : (colors.pop_back(), true);
+        if (tag == "/size") return sizes.empty() ? false : (sizes.pop_back(), true);
+        if (tag.starts_with("color=")) {
+            std::string_view value = tag.substr(6);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            Color c;
+            if (!NamedColor(value, c)) return false;
+            colors.push_back(c);
+            return true;
+        }
+        if (tag.starts_with("size=")) {
+            auto size = ParseSize(tag.substr(5));
+            if (!size) return false;
+            sizes.push_back(*size);
+            return true;
+        }
+        return false;
+    };
+
+    size_t plainStart = 0;
+    auto flush = [&](size_t end) {
+        for (char32_t c : DecodeUtf8(text.substr(plainStart, end - plainStart))) out.push_back({c, style()});
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<') continue;
+        size_t close = text.find('>', i + 1);
+        if (close == std::string_view::npos) break;
+        std::string_view tag = text.substr(i + 1, close - i - 1);
+        if (tag.find('<') != std::string_view::npos) continue;
+        flush(i);
+        if (!apply(tag)) {
+            plainStart = i;
+            flush(close + 1);
+        }
+        plainStart = close + 1;
+        i = close;
+    }
+    flush(text.size());
+    return out;
+}
+
+namespace {
+
+Font* FontFor(const TextStyle& style, Font* regular) {
+    Font::Style kind = style.bold ? (style.italic ? Font::Style::BoldItalic : Font::Style::Bold)
+                                  : (style.italic ? Font::Style::Italic : Font::Style::Regular);
+    if (kind == Font::Style::Regular) return regular;
+    Font* font = Font::Get(kind);
+    return font ? font : regular;
+}
+
+struct Placed {
+    const GlyphBitmap* glyph;
+    char32_t codepoint;
+    float x;
+    Color color;
+    float ascender;
+    float lineHeight;
+};
+
+struct Line {
+    std::vector<Placed> items;
+    float width = 0.f;
+    float ascender = 0.f;
+    float height = 0.f;
+};
+
+void Measure(Line& line, float fallbackAscender, float fallbackHeight) {
+    line.ascender = fallbackAscender;
+    line.height = fallbackHeight;
+    line.width = 0.f;
+    if (!line.items.empty()) line.ascender = line.height = 0.f;
+    for (auto& p : line.items) {
+        line.ascender = std::max(line.ascender, p.ascender);
+        line.height = std::max(line.height, p.lineHeight);
+        if (p.codepoint != U' ') line.width = std::max(line.width, p.x + p.glyph->advance);
+    }
+}
+
+} // namespace
+
+std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment) {
+    std::vector<GlyphQuad> quads;
+    Font* regular = Font::Get(Font::Style::Regular);
+    if (!regular || chars.empty()) return quads;
+
+    std::vector<Line> lines(1);
+    float pen = 0.f;
+    const GlyphBitmap* previous = nullptr;
+    Font* previousFont = nullptr;
+    int breakAt = -1; // index in the current line just after its last space
+    float lastAscender = regular->Ascender(chars.front().style.size);
+    float lastHeight = regular->LineHeight(chars.front().style.size);
+
+    for (const StyledChar& sc : chars) {
+        Line* line = &lines.back();
+        int size = std::max(sc.style.size, 1);
+        Font* font = FontFor(sc.style, regular);
+        lastAscender = font->Ascender(size);
+        lastHeight = font->LineHeight(size);
+        if (sc.codepoint == U'\n') {
+            Measure(*line, lastAscender, lastHeight);
+            lines.emplace_back();
+            pen = 0.f;
+            previous = nullptr;
+            breakAt = -1;
+            continue;
+        }
+        const GlyphBitmap& glyph = font->Glyph(sc.codepoint, size);
+        if (previous && previousFont == font) pen += font->Kerning(*previous, glyph, size);
+        if (sc.codepoint != U' ' && pen + glyph.advance > rect.width && !line->items.empty()) {
+            // Wrap at the last space, or before this character when the word fills the line.
+            Line next;
+            if (breakAt > 0 && breakAt < static_cast<int>(line->items.size())) {
+                next.items.assign(line->items.begin() + breakAt, line->items.end());
+                line->items.resize(static_cast<size_t>(breakAt));
+                float shift = next.items.front().x;
+                for (auto& p : next.items) p.x -= shift;
+                pen -= shift;
+            } else {
+                pen = 0.f;
+            }
+            Measure(*line, lastAscender, lastHeight);
+            lines.push_back(std::move(next));
+            line = &lines.back();
+            breakAt = -1;
+        }
+        line->items.push_back({&glyph, sc.codepoint, pen, sc.style.color, lastAscender, lastHeight});
+        pen += glyph.advance;
+        if (sc.codepoint == U' ') breakAt = static_cast<int>(line->items.size());
+        previous = &glyph;
+        previousFont = font;
+    }
+    Measure(lines.back(), lastAscender, lastHeight);
+
+    float total = 0.f;
+    for (auto& l : lines) total += l.height;
+    int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float top = rect.YMax() - (row == 0 ? 0.f : row == 1 ? (rect.height - total) * 0.5f : rect.height - total);
+    for (auto& l : lines) {
+        float baseline = std::round(top - l.ascender);
+        float left = rect.x + (column == 0 ? 0.f : column == 1 ? (rect.width - l.width) * 0.5f : rect.width - l.width);
+        for (auto& p : l.items) {
+            const GlyphBitmap& g = *p.glyph;
+            if (g.width <= 0 || g.height <= 0) continue;
+            float x = std::round(left + p.x) + static_cast<float>(g.bearingX);
+            float y = baseline + static_cast<float>(g.bearingY) - static_cast<float>(g.height);
+            quads.push_back({p.codepoint, &g, Rect(x, y, static_cast<float>(g.width), static_cast<float>(g.height)), p.color});
+        }
+        top -= l.height;
+    }
+    return quads;
+}
+
+void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
+                        TextAnchor alignment, const std::vector<StyledChar>& chars, Color color) {
+    if (!(rect.width > 0.f && rect.height > 0.f) || text.empty() || color.a <= 0.f) return;
+    UIDrawCommand command;
+    command.kind = UIDrawKind::Glyphs;
+    command.source = &source;
+    command.rect = rect;
+    command.toScreen = context.toScreen;
+    command.color = color;
+    command.text = text;
+    command.glyphs = Arrange(chars, rect, alignment);
+    if (command.glyphs.empty()) return;
+    context.sink.Submit(command);
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/UIDrawCommands.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+struct TextStyle {
+    Color color = Color::White();
+    int size = 14;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct StyledChar {
+    char32_t codepoint;
+    TextStyle style;
+};
+
+// Turns text into glyphs placed in a rectangle: UTF-8 decoding, rich-text tags, kerning, word
+// wrapping at the rectangle's width and the nine alignments. Text past the rectangle is kept in
+// the result; the drawing cuts it at the rectangle.
+class TextLayout {
+public:
+    static constexpr char32_t ReplacementCharacter = U'\uFFFD';
+
+    // Every malformed sequence (bad lead or continuation byte, overlong form, surrogate, value past
+    // U+10FFFF, cut-off end) becomes one replacement character.
+    static std::u32string DecodeUtf8(std::string_view text);
+
+    static std::vector<StyledChar> Plain(std::string_view text, const TextStyle& style);
+    // Tags: <b>, <i>, <color=#RRGGBB[AA]> or <color=name>, <size=N>, each closed by </b> and so on,
+    // and <br> for a line break. A tag it does not know, or a close without its open, stays text.
+    static std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& base);
+
+    // Glyphs in the rectangle's coordinates; nothing when no font can be read.
+    static std::vector<GlyphQuad> Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment);
+
+    // Sends the element's glyph run, cut at its rectangle; nothing for an empty text, a rectangle
+    // of no area or a text without glyphs.
+    static void Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
+                       TextAnchor alignment, const std::vector<StyledChar>& chars, Color color);
+};
+
+} // namespace Engine

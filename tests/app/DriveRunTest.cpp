@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "TestSupport/RuntimeTest.h"
+#include "TestSupport/TempDataDir.h"
+#include "engine/render/Texture2D.h"
+
+// Runs the built `drive` next to this test binary, as a player would from a shell.
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DriveBinary() { return fs::read_symlink("/proc/self/exe").parent_path() / "drive"; }
+
+struct DriveResult {
+    int status = -1;
+    std::string output;
+};
+
+DriveResult Drive(const std::string& arguments, const fs::path& dataDir, const std::string& prefix = "") {
+    std::string command = prefix + "env DRIVE_DATA_DIR='" + dataDir.string() + "' '" + DriveBinary().string() +
+                          "' " + arguments + " 2>&1";
+    DriveResult run;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+        int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return run;
+}
+
+std::string SummaryOf(const std::string& output) {
+    auto at = output.find("drive: summary:");
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+std::map<std::string, std::string> FilesUnder(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            files[fs::relative(entry.path(), root).string()] = bytes.str();
+        }
+    return files;
+}
+
+// Walk east along the verge towards the parked car, turn to face it, look, stop.
+constexpr const char* WalkToCar =
+    "# walk to the car and look at it\n"
+    "at 0 axis Vertical 1\n"
+    "at 40 capture walking.png\n"
+    "at 60 axis Vertical 0\n"
+    "at 60 axis LookHorizontal -0.5\n"
+    "at 75 axis LookHorizontal 0\n"
+    "at 90 capture car.png\n"
+    "at 100 quit\n";
+
+class DriveRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(DriveBinary())) GTEST_SKIP() << "drive is not built next to the tests";
+        std::ofstream(dir.Root() / "walk.txt") << WalkToCar;
+    }
+
+    DriveResult Scripted(const std::string& name, const std::string& mode, const std::string& prefix = "") {
+        fs::create_directories(dir.Root() / name);
+        return Drive(mode + " --scene MapScene --script '" + (dir.Root() / "walk.txt").string() + "' --capture-dir '" +
+                         (dir.Root() / name / "captures").string() + "'",
+                     dir.Root() / name, prefix);
+    }
+
+    static void ExpectNotBlank(const fs::path& png) {
+        std::ifstream in(png, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::unique_ptr<Engine::Runtime> runtime = std::make_unique<Engine::Runtime>();
+        Engine::Texture2D picture(1, 1);
+        ASSERT_TRUE(picture.LoadImage(std::vector<uint8_t>(bytes.begin(), bytes.end()))) << png;
+        std::set<uint32_t> colours;
+        for (int y = 0; y < picture.Height(); y += 16)
+            for (int x = 0; x < picture.Width(); x += 16) {
+                Engine::Color32 c(picture.GetPixel(x, y));
+                colours.insert(c.r | c.g << 8 | c.b << 16);
+            }
+        EXPECT_GT(colours.size(), 3u) << png << " is nearly one colour";
+    }
+
+    TestSupport::TempDataDir dir;
+};
+
+TEST_F(DriveRunTest, AHeadlessScriptGivesTheSameSummaryAndFilesEveryRun) {
+    DriveResult first = Scripted("first", "--headless"), second = Scripted("second", "--headless");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(SummaryOf(first.output).find("scene 'MapScene'; viewport"), std::string::npos) << first.output;
+    EXPECT_NE(SummaryOf(first.output).find("player on foot; speed 0.0 km/h; credit 0"), std::string::npos);
+    EXPECT_EQ(SummaryOf(first.output), SummaryOf(second.output));
+    EXPECT_EQ(FilesUnder(dir.Root() / "first"), FilesUnder(dir.Root() / "second"));
+    ExpectNotBlank(dir.Root() / "first" / "captures" / "car.png");
+}
+
+TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // The display's own libraries (D-Bus, the GL driver) keep allocations to the end of the process,
+    // which the leak checker of a sanitizer build would count; the headless run still checks ours.
+    DriveResult windowed = Scripted("windowed", "--window", "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0 "),
+                headless = Scripted("headless", "--headless");
+    ASSERT_EQ(windowed.status, 0) << windowed.output;
+    EXPECT_EQ(SummaryOf(windowed.output), SummaryOf(headless.output));
+    ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
+}
+
+struct BadStart {
+    const char* name;
+    const char* arguments;
+    const char* script; // written to bad.txt when set
+    int status;
+    const char* message;
+};
+
+class DriveBadStartTest : public DriveRunTest, public ::testing::WithParamInterface<BadStart> {};
+
+TEST_P(DriveBadStartTest, StopsBeforeRunningWithAClearMessage) {
+    const auto& c = GetParam();
+    if (c.script) std::ofstream(dir.Root() / "bad.txt") << c.script;
+    std::string arguments = c.arguments;
+    if (auto at = arguments.find("BAD"); at != std::string::npos) arguments.replace(at, 3, (dir.Root() / "bad.txt").string());
+    DriveResult run = Drive(arguments, dir.Root(), "env -u DISPLAY -u WAYLAND_DISPLAY ");
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("booted"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, DriveBadStartTest,
+    ::testing::Values(
+        BadStart{"UnknownSceneListsTheRegisteredOnes", "--headless --scene Moon", nullptr, 2,
+                 "unknown scene 'Moon'; registered scenes: 'InitScene', 'MainScene', 'ShowroomScene', 'MapScene'"},
+        BadStart{"MissingScript", "--headless --script /nonexistent/run.txt", nullptr, 2, "cannot read script"},
+        BadStart{"BadScriptLine", "--headless --script BAD", "at 1 press Fly\n", 2, "line 1: unknown action 'Fly'"},
+        BadStart{"CaptureOutsideTheFolder", "--headless --script BAD", "at 1 capture ../../x.png\n", 2,
+                 "must stay inside the capture folder"},
+        BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
