@@ -9,6 +9,7 @@
 #include "Project/Scripts/Vehicles/Traffic/TrafficVehicleController.h"
 #include "Project/Scripts/Vehicles/Traffic/TrafficVehicleManager.h"
 #include "Project/Scripts/Vehicles/Traffic/VehiclePaint.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
 #include "engine/packages/RoadTraffic.h"
@@ -21,6 +22,8 @@ using namespace Project;
 using NorvixGames::QuickDatabase::QuickDB;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class TrafficManagerTest : public TestSupport::RuntimeTest {
 protected:
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrafficDensityTest,
                                            DensityCase{"NotANumberIsStoredAsZero", 15, std::nanf(""), 0.f, 0},
                                            DensityCase{"InfinityIsStoredAsZero", 15, Inf, 0.f, 0},
                                            DensityCase{"HugeFillsThePoolOnly", 15, 1e30f, 1e30f, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 class TrafficPaintTest : public TestSupport::RuntimeTest {};
 

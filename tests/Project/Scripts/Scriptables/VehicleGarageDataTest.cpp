@@ -5,6 +5,7 @@
 
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "Project/Scripts/Scriptables/VehicleGarageData.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -14,6 +15,8 @@ using NorvixGames::QuickDatabase::QuickDB;
 using Project::VehicleGarageData;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 // A catalogue of our own: a free and a priced vehicle, two trailers, defaults on the second ones.
 constexpr const char* Catalogue = R"({
@@ -31,6 +34,8 @@ constexpr const char* Catalogue = R"({
 
 class VehicleGarageDataTest : public TestSupport::RuntimeTest {
 protected:
+    // The test catalogue's duplicate is reported on every load; only one test looks at it.
+    Log::Capture quiet;
     std::filesystem::path folder = dataDir.Root() / "Resources";
     VehicleGarageData* garage = nullptr;
     int notices = 0;
@@ -140,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VehicleOwnershipTest,
                                            OwnershipCase{"PricedNeverStored", 0, -1, false},
                                            OwnershipCase{"FreeStoredNotOwned", 1, 0, false},
                                            OwnershipCase{"PricedBought", 0, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(VehicleGarageDataTest, BuyingStoresTheFlagUnderTheIdentifier) {
     Trailer(0)->SetIsPurchased(true);

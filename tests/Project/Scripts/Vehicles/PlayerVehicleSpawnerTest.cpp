@@ -9,6 +9,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ using namespace Engine;
 using namespace Project;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 constexpr const char* Catalogue = R"({
   "defaultVehicle": 0, "defaultTrailer": 0,
@@ -182,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, SpawnerChangeTest,
                          ::testing::Values(ChangeCase{"WhileTheVehicleIsOnItsWay", true, 0.f, false},
                                            ChangeCase{"WhileTheTrailerWaits", false, 0.05f, false},
                                            ChangeCase{"WhileTheTrailerIsOnItsWay", false, 0.05f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(PlayerVehicleSpawnerTest, AFailedInstantiationLeavesNoVehicleAndNoTrailer) {
     AssetSystem::FailNext("spawner-test/red");
