@@ -1,5 +1,7 @@
 #include "engine/services/ConsentDialogService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 
@@ -7,7 +9,13 @@ namespace Engine {
 
 namespace {
 constexpr const char* TermsKey = "ConsentDialog.TermsAccepted";
-const std::string SectionPrefix = "ConsentDialog.Section.";
+// Every section's answer in one record, so that a reset forgets them all.
+constexpr const char* SectionsKey = "ConsentDialog.Sections";
+
+nlohmann::json StoredSections() {
+    auto stored = nlohmann::json::parse(PlayerPrefs::GetString(SectionsKey, "{}"), nullptr, false);
+    return stored.is_object() ? stored : nlohmann::json::object();
+}
 } // namespace
 
 ConsentDialogService& ConsentDialogService::Get() { return Runtime::Current().GetService<ConsentDialogService>(); }
@@ -15,11 +23,10 @@ ConsentDialogService& ConsentDialogService::Get() { return Runtime::Current().Ge
 bool ConsentDialogService::IsTermsOfServiceAccepted() const { return PlayerPrefs::GetInt(TermsKey, 0) == 1; }
 
 ConsentState ConsentDialogService::GetConsentState(const std::string& sectionIdentifier) const {
-    switch (PlayerPrefs::GetInt(SectionPrefix + sectionIdentifier, -1)) {
-    case 1: return ConsentState::Yes;
-    case 0: return ConsentState::No;
-    default: return ConsentState::Unknown;
-    }
+    auto sections = StoredSections();
+    auto it = sections.find(sectionIdentifier);
+    if (it == sections.end() || !it->is_boolean()) return ConsentState::Unknown;
+    return it->get<bool>() ? ConsentState::Yes : ConsentState::No;
 }
 
 void ConsentDialogService::SetSectionAnswer(const std::string& sectionIdentifier, bool consents) {
@@ -33,9 +40,7 @@ void ConsentDialogService::Apply(const ConsentDialogSettings& settings) {
 
 void ConsentDialogService::Reset() {
     PlayerPrefs::DeleteKey(TermsKey);
-    for (auto& dialog : shown)
-        for (auto& section : dialog.Sections()) PlayerPrefs::DeleteKey(SectionPrefix + section.Identifier);
-    for (auto& [identifier, _] : answers) PlayerPrefs::DeleteKey(SectionPrefix + identifier);
+    PlayerPrefs::DeleteKey(SectionsKey);
 }
 
 void ConsentDialogService::Show(const ConsentDialog& dialog, std::function<void()> onClose) {
@@ -51,8 +56,11 @@ void ConsentDialogService::Show(const ConsentDialog& dialog, std::function<void(
     Runtime::Current().Post([terms, choices = std::move(choices), onClose = std::move(onClose)] {
         // The terms dialog closes only through its accept button.
         if (terms) PlayerPrefs::SetInt(TermsKey, 1);
-        for (auto& [identifier, consents] : choices) PlayerPrefs::SetInt(SectionPrefix + identifier, consents ? 1 : 0);
-        PlayerPrefs::Save();
+        if (!choices.empty()) {
+            auto sections = StoredSections();
+            for (auto& [identifier, consents] : choices) sections[identifier] = consents;
+            PlayerPrefs::SetString(SectionsKey, sections.dump());
+        }
         if (onClose) onClose();
     });
 }
