@@ -41,9 +41,9 @@ void SoftShadow::SetSize(float value) {
     dirty = true;
 }
 
-// A white picture whose alpha falls from 1 inside the outline to 0 over the blur, sliced at its
-// corners for boxes and stretched whole for circles.
-void SoftShadow::Redraw() {
+// A white picture whose alpha is 1 inside the shape's outline and falls to 0 over the blur
+// beyond it: sliced at its corners for boxes, one picture of the shape's size for circles.
+void SoftShadow::Redraw(Vector2 shapeSize) {
     ++redraws;
     dirty = false;
     DestroySprite(picture);
@@ -60,28 +60,40 @@ void SoftShadow::Redraw() {
     }
     radius = std::min(radius, static_cast<float>(MaxRadius));
     blur = std::clamp(blur, 1.f, static_cast<float>(MaxRadius));
-    const float corner = ellipse ? 32.f : radius + blur;
-    const int side = static_cast<int>(std::ceil(corner)) * 2 + 2;
-    const float extent = static_cast<float>(side);
-    std::vector<Color> pixels(static_cast<size_t>(side) * static_cast<size_t>(side));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
+    pictureShapeSize = shapeSize;
+
+    int width, height;
+    float corner = radius + blur;
+    if (ellipse) {
+        // Half the shadow's size in pixels is enough for a soft edge, and bounds the work.
+        width = std::clamp(static_cast<int>((shapeSize.x + 2.f * size) * 0.5f), 8, 128);
+        height = std::clamp(static_cast<int>((shapeSize.y + 2.f * size) * 0.5f), 8, 128);
+    } else {
+        width = height = static_cast<int>(std::ceil(corner)) * 2 + 2;
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // The shadow quad in shape units, and the circle's semi-axes in them.
+    const float quadW = shapeSize.x + 2.f * size, quadH = shapeSize.y + 2.f * size;
+    const float a = std::max(shapeSize.x * 0.5f, 0.5f), b = std::max(shapeSize.y * 0.5f, 0.5f);
+    std::vector<Color> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             float outside;
             if (ellipse) {
-                float half = extent * 0.5f;
-                outside = (std::hypot(px - half, py - half) - (half - blur)) / blur;
+                float lx = (px / w - 0.5f) * quadW, ly = (py / h - 0.5f) * quadH;
+                outside = (std::hypot(lx / a, ly / b) - 1.f) * std::min(a, b) / blur;
             } else {
-                float dx = std::max({corner - px, px - (extent - corner), 0.f});
-                float dy = std::max({corner - py, py - (extent - corner), 0.f});
+                float dx = std::max({corner - px, px - (w - corner), 0.f});
+                float dy = std::max({corner - py, py - (h - corner), 0.f});
                 outside = (std::hypot(dx, dy) - radius) / blur;
             }
             float alpha = 1.f - Mathf::Clamp01(outside);
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)] = {1.f, 1.f, 1.f,
-                                                                                                alpha * alpha};
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = {1.f, 1.f, 1.f,
+                                                                                                  alpha * alpha};
         }
     auto& runtime = Runtime::Current();
-    auto* texture = runtime.CreateAsset<Texture2D>(side, side);
+    auto* texture = runtime.CreateAsset<Texture2D>(width, height);
     texture->SetName("SoftShadow");
     texture->SetPixels(pixels);
     picture = runtime.CreateAsset<Sprite>("SoftShadow", texture);
@@ -91,7 +103,11 @@ void SoftShadow::Redraw() {
 void SoftShadow::PopulateCommands(const UIDrawContext& context) {
     UIDrawCommand command;
     if (!StartQuad(context, command)) return;
-    if (dirty || !picture) Redraw();
+    Vector2 shapeSize{command.rect.width, command.rect.height};
+    // A circle's picture has its shape's proportions, so a new size needs a new picture too.
+    bool resized = ellipse && (std::abs(shapeSize.x - pictureShapeSize.x) > 0.5f ||
+                               std::abs(shapeSize.y - pictureShapeSize.y) > 0.5f);
+    if (dirty || !picture || resized) Redraw(shapeSize);
     float grow = inflate + size;
     command.rect = {command.rect.x - grow + offset.x, command.rect.y - grow + offset.y,
                     command.rect.width + 2.f * grow, command.rect.height + 2.f * grow};
@@ -99,6 +115,13 @@ void SoftShadow::PopulateCommands(const UIDrawContext& context) {
     command.texture = picture->GetTexture();
     command.textureRect = picture->GetRect();
     if (!ellipse) command.border = picture->Border();
+    // A partly filled circle casts a partly filled shadow.
+    if (auto* circle = ellipse ? GetComponent<CircleShape>() : nullptr; circle && circle->FillAmount() < 1.f) {
+        if (circle->FillAmount() <= 0.f) return;
+        command.fill = UIFill::Radial360;
+        command.fillOrigin = 2;
+        command.fillAmount = circle->FillAmount();
+    }
     context.sink.Submit(command);
 }
 

@@ -11,8 +11,8 @@ namespace Engine {
 class Sprite;
 
 // A soft shadow under the box or circle shape on its object, drawn offset and blurred. Its
-// picture is made again only when its custom hash changes (or before the first draw), so an
-// unchanged shape costs one quad a frame. Put it on the object before the shape, so it draws under it.
+// picture is made again only when its custom hash changes (or before the first draw, or when a
+// circle's rectangle is resized), so an unchanged shape costs one quad a frame. Put it on the object before the shape, so it draws under it.
 class SoftShadow : public Graphic {
 public:
     SoftShadow();
@@ -35,7 +35,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void Redraw();
+    void Redraw(Vector2 shapeSize);
 
     size_t customHash = 0;
     bool dirty = true;
@@ -44,6 +44,7 @@ private:
     bool ellipse = false;
     float inflate = 0.f;
     Ref<Sprite> picture;
+    Vector2 pictureShapeSize{0.f, 0.f};
     int redraws = 0;
 };
 
