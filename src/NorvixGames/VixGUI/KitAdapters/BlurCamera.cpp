@@ -2,6 +2,8 @@
 #include "engine/core/SceneObject.h"
 
 void BlurCamera::Awake() {
-    source = GetComponent<Engine::BlurSource>();
+    // The source is required on the object: one is added when the scene left it out.
+    auto* own = GetComponent<Engine::BlurSource>();
+    source = own ? own : GetSceneObject()->AddComponent<Engine::BlurSource>();
     OnSourceChange().Raise();
 }

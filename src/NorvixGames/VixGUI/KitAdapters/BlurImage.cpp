@@ -4,7 +4,8 @@
 #include "NorvixGames/VixGUI/KitAdapters/BlurCamera.h"
 
 void BlurImage::Awake() {
-    blurredImage = GetComponent<Engine::TranslucentImage>();
+    auto* own = GetComponent<Engine::TranslucentImage>();
+    blurredImage = own ? own : GetSceneObject()->AddComponent<Engine::TranslucentImage>();
     Engine::Ref<BlurImage> self(this);
     token = BlurCamera::OnSourceChange().Add([self] {
         if (self) self->UpdateSource();
