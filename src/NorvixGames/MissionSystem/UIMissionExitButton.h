@@ -7,7 +7,6 @@ namespace NorvixGames::MissionSystem {
 // Leaves the selected mission: unloads it and clears the selection.
 class UIMissionExitButton : public Engine::Behaviour {
 public:
-
     void Awake() override;
     void OnDestroy() override;
 

@@ -7,7 +7,6 @@ namespace NorvixGames::MissionSystem {
 // Plays the selected mission again from scratch: its scene is unloaded, then loaded anew.
 class UIMissionRestartButton : public Engine::Behaviour {
 public:
-
     void Awake() override;
     void OnDestroy() override;
 
