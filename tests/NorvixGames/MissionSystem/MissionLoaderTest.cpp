@@ -256,6 +256,15 @@ TEST_F(MissionLoaderTest, TheSelectedMissionLoadsOnSelectAndOnlyOnce) {
     EXPECT_TRUE(events.empty()) << "without a selection the buttons do nothing";
 }
 
+TEST_F(MissionLoaderTest, TheRunMayEndWhileTheSelectedMissionIsLoaded) {
+    MissionSelectManager::Select(mission);
+    Make("SelectedMissionLoader")->AddComponent<SelectedMissionLoader>();
+    Settle();
+    ASSERT_TRUE(Loader().IsLoaded());
+    runtime.reset();
+    EXPECT_FALSE(MissionSelectManager::HasSelection());
+}
+
 TEST_F(MissionLoaderTest, ASelectedLoaderDestroyedMidLoadUnloadsWhenTheLoadEnds) {
     MissionSelectManager::Select(mission);
     auto* loaderObject = Make("SelectedMissionLoader");
