@@ -41,6 +41,11 @@ protected:
     }
 };
 
+struct TooLarge {
+    double value;
+    ENGINE_FIELDS(value)
+};
+
 struct VolumeCase {
     const char* name;
     float set;
@@ -92,7 +97,8 @@ TEST_F(AudioVolumeTest, ANonFiniteVolumeIsRefusedAndAStoredOneReadsAsTheInitialV
     music->SetVolume(std::nanf(""));
     music->SetVolume(INFINITY);
     EXPECT_FLOAT_EQ(music->GetVolume(), 0.25f);
-    QuickDB::Set<AudioVolumeData::SaveData>("music_volume", {std::nanf("")});
+    // A record edited by hand: a value beyond any float.
+    QuickDB::Set<TooLarge>("music_volume", {1e39});
     EXPECT_FLOAT_EQ(music->GetVolume(), 1.f);
 }
 
