@@ -8,6 +8,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
+#include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
@@ -167,6 +168,7 @@ void Build() {
     game->playerController = Player(world);
     game->playerVehicleSpawner = Vehicle(world);
     Traffic();
+    RoadMission::AddToMap();
 }
 
 } // namespace
