@@ -4,7 +4,9 @@
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "content/Map/MapRoad.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/CarTemplate.h"
@@ -137,7 +139,9 @@ void Build() {
     Sun(world);
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
-    CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw)->GetSceneObject();
+    MapNavigation::Build(world, car, {game->playerController->GetSceneObject(), car});
+    NavigationHud::Build();
 }
 
 } // namespace
