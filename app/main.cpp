@@ -27,6 +27,7 @@
 #include "content/Input/InputActions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -123,6 +124,13 @@ void Follow() {
         std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str(),
                     mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
     });
+    Engine::SceneManager::SceneUnloaded().Add([](Engine::Scene scene) {
+        std::printf("drive: [%.2f s] scene '%s' unloaded\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str());
+    });
+    if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
+        settings->Credit.OnValueChange.Add([](float from, float to) {
+            std::printf("drive: [%.2f s] credit %.0f -> %.0f\n", Engine::Time::UnscaledTimeSinceStart(), from, to);
+        });
     NorvixGames::VixGUI::ViewportManager::OnViewportChanged().Add([] {
         std::string screens;
         if (auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport())
@@ -203,6 +211,8 @@ bool Settle(Engine::Runtime& runtime, float dt, int limit, const std::function<b
 } // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so the run's lines and the log's (on stderr) keep their order in one stream.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options o;
     if (int status = ParseArguments(argc, argv, o); status >= 0) return status;
 
@@ -213,15 +223,13 @@ int main(int argc, char** argv) {
     }
     std::optional<Engine::InputScript> script;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!Engine::Resources::ReadFile(o.script, text)) {
             std::fprintf(stderr, "drive: cannot read script %s\n", o.script.c_str());
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        script = Engine::InputScript::Parse(text.str(), Content::InputActions::Names(), error);
+        script = Engine::InputScript::Parse(text, Content::InputActions::Names(), error);
         if (!script) {
             std::fprintf(stderr, "drive: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;

@@ -6,6 +6,7 @@
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "content/Map/MapRoad.h"
+#include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/SceneKit.h"
@@ -140,6 +141,7 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw)->GetSceneObject();
+    RoadMission::AddToMap();
     MapNavigation::Build(world, car, {game->playerController->GetSceneObject(), car});
     NavigationHud::Build();
 }

@@ -184,8 +184,7 @@ bool BuildTile(NavMeshService::Data& data, const Geometry& geometry, const NavMe
         return false;
     if (!rcErodeWalkableArea(&context, cfg.walkableRadius, *parts.compact)) return false;
     if (!rcBuildDistanceField(&context, *parts.compact)) return false;
-    // Monotone partitioning: a fraction of the watershed's cost on large open ground.
-    if (!rcBuildRegionsMonotone(&context, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    if (!rcBuildRegions(&context, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
     parts.contours = rcAllocContourSet();
     if (!parts.contours ||
         !rcBuildContours(&context, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.contours))
