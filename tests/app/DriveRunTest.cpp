@@ -122,6 +122,21 @@ TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) 
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
 }
 
+TEST_F(DriveRunTest, AFirstRunPrintsItsConsentDialogsBeforeBuildSceneOneAndTheNextRunAsksNothing) {
+    DriveResult first = Drive("--headless --frames 10", dir.Root() / "consent");
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto terms = first.output.find("dialog: terms of service");
+    auto consent = first.output.find("dialog: consent [Ads Personalization: on]");
+    auto scene = first.output.find("scene 'MainScene' loaded");
+    ASSERT_NE(terms, std::string::npos) << first.output;
+    ASSERT_NE(consent, std::string::npos) << first.output;
+    EXPECT_LT(terms, consent);
+    EXPECT_LT(consent, scene);
+    DriveResult second = Drive("--headless --frames 10", dir.Root() / "consent");
+    EXPECT_EQ(second.output.find("dialog:"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("scene 'MainScene' loaded"), std::string::npos);
+}
+
 // Tap the mission's start button, walk to the car and get in, drive east along the south straight
 // through the mission's three checkpoints, brake, tap the exit button.
 std::string MissionRun() {
