@@ -296,13 +296,13 @@ NavMeshBuildSettings NavMeshBuildSettings::Load() {
 }
 
 NavMeshService::NavMeshService() : data(std::make_unique<Data>()) {
-    loadedToken = static_cast<int>(SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { stale = true; }));
-    unloadedToken = static_cast<int>(SceneManager::SceneUnloaded().Add([this](Scene) { stale = true; }));
+    loadedToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { stale = true; });
+    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) { stale = true; });
 }
 
 NavMeshService::~NavMeshService() {
-    SceneManager::SceneLoaded().Remove(static_cast<Event<Scene, LoadSceneMode>::Token>(loadedToken));
-    SceneManager::SceneUnloaded().Remove(static_cast<Event<Scene>::Token>(unloadedToken));
+    SceneManager::SceneLoaded().Remove(loadedToken);
+    SceneManager::SceneUnloaded().Remove(unloadedToken);
 }
 
 void NavMeshService::EnsureBaked() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/RuntimeService.h"
@@ -52,7 +53,7 @@ public:
 private:
     std::unique_ptr<Data> data;
     bool stale = true;
-    int loadedToken = 0, unloadedToken = 0;
+    uint64_t loadedToken = 0, unloadedToken = 0;
 };
 
 } // namespace Engine
