@@ -5,10 +5,12 @@
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
 #include "content/Missions/RoadMission.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
@@ -134,6 +136,20 @@ Project::PlayerController* Player(SceneObject* root) {
     return controller;
 }
 
+// Gives each car the spawner puts in the map its part of the navigation aids.
+class SpawnedCarNavigation : public Behaviour {
+public:
+    void Update() override {
+        auto* vehicle = Project::GameManager::PlayerVehicle();
+        if (!vehicle || vehicle == current.Get()) return;
+        current = vehicle;
+        MapNavigation::AddCar(vehicle->GetSceneObject());
+    }
+
+private:
+    Ref<Project::PlayerVehicleController> current;
+};
+
 // The player's vehicle, spawned from the garage selection where the car is parked, and moved
 // there again by the start point once it exists.
 Project::PlayerVehicleSpawner* Vehicle(SceneObject* root) {
@@ -169,6 +185,9 @@ void Build() {
     game->playerVehicleSpawner = Vehicle(world);
     Traffic();
     RoadMission::AddToMap();
+    MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});
+    SceneObject::Create("SpawnedCarNavigation")->AddComponent<SpawnedCarNavigation>();
+    NavigationHud::Build();
 }
 
 } // namespace
