@@ -215,7 +215,7 @@ Engine::ControlsSlider* ScreenKit::SliderRow(Engine::SceneObject* parent, const 
     auto* value = Label(valueRect->GetSceneObject(), "", theme.fontSizes.body);
 
     auto* controls = row->AddComponent<Engine::ControlsSlider>();
-    controls->mainSlider = slider;
+    controls->SetMainSlider(slider);
     controls->valueText = value;
     return controls;
 }

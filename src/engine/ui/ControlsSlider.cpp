@@ -10,8 +10,11 @@ namespace Engine {
 
 Slider* ControlsSlider::MainSlider() const { return mainSlider.Get(); }
 
-void ControlsSlider::Awake() {
-    if (mainSlider) mainSlider->OnValueChanged.AddListener(this, &ControlsSlider::Changed);
+void ControlsSlider::SetMainSlider(Slider* slider) {
+    if (mainSlider.Get() == slider) return;
+    if (mainSlider) mainSlider->OnValueChanged.RemoveListener(this, &ControlsSlider::Changed);
+    mainSlider = slider;
+    if (slider) slider->OnValueChanged.AddListener(this, &ControlsSlider::Changed);
 }
 
 void ControlsSlider::OnDestroy() {

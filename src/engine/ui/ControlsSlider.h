@@ -16,7 +16,6 @@ class Text;
 class ControlsSlider : public Behaviour {
 public:
     // Scene data.
-    Ref<Slider> mainSlider;
     Ref<Text> valueText;
     // printf format of the value text; one float argument.
     std::string valueFormat = "%.0f";
@@ -27,13 +26,17 @@ public:
     NoticeList<float> OnValueChanged;
 
     Slider* MainSlider() const;
+    // Relays the slider's changes from now on, also while this object is inactive (a hidden
+    // screen sets its sliders before it shows).
+    void SetMainSlider(Slider* slider);
     void UpdateUI();
 
-    void Awake() override;
     void OnDestroy() override;
 
 private:
     void Changed(float value);
+
+    Ref<Slider> mainSlider;
 };
 
 } // namespace Engine
