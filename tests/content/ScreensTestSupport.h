@@ -21,7 +21,11 @@ namespace ContentTesting {
 // screen positions of the interface's real objects, and the back key.
 class ScreensTest : public TestSupport::RuntimeTest {
 protected:
+    // Saved state the boot should find.
+    virtual void BeforeBoot() {}
+
     void SetUp() override {
+        BeforeBoot();
         runtime->Boot();
         ASSERT_TRUE(runtime->RunUntil([] { return CurrentScreen() == "UIMainMenuScreen"; }, 10.f));
         Settle();
