@@ -129,7 +129,7 @@ void BuildTutorial() {
     const char* lines[][2] = {
         {"W / S or the pedals: drive and brake", "TutorialDrive"},
         {"A / D or the wheel: steer", "TutorialSteer"},
-        {"E near a car: get in or out", "TutorialInteract"},
+        {"F near a car: get in or out", "TutorialInteract"},
         {"Esc: pause", "TutorialPause"},
     };
     for (const auto& line : lines) {

@@ -93,7 +93,7 @@ std::vector<Tab> Tabs() {
           Switch<WeatherTypeSwitch>("WeatherType", "Weather", "Weather"),
           Slider<UIAudioVolume>("Volume", "Volume", "Volume", 0.f, 1.f, "%.0f%%", 100.f)}},
         {"Controls", "Controls", "TabControls",
-         {Text("Keys", "W A S D: drive   E: interact   Esc: pause", "ControlsKeys")}},
+         {Text("Keys", "W A S D: drive   F: get in or out   Esc: pause", "ControlsKeys")}},
         {"Vehicle", "Vehicle", "TabVehicle",
          {OnOff<DriverHandsSwitch>("DriverHands", "Driver hands", "DriverHands", "Shown", "Hidden"),
           OnOff<VehicleDamagesSwitch>("Damages", "Damage", "Damages", "On", "Off"),
@@ -142,6 +142,19 @@ void BuildSettingsScreen() {
         manager->panels.push_back({panel, button});
     }
     screen->panelManager = manager;
+    // The open tab's caption in the accent colour.
+    auto mark = [managerRef = Engine::Ref<Engine::TabbedPanelManager>(manager)](int open) {
+        if (!managerRef) return;
+        const UITheme& look = UITheme::Current();
+        const auto& items = managerRef->Panels();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (auto* tab = items[i].tabButton.Get())
+                if (auto* label = tab->GetSceneObject()->FindChild("Label"))
+                    label->GetComponent<Engine::Text>()->SetColor(static_cast<int>(i) == open ? look.palette.accent
+                                                                                              : look.button.label);
+    };
+    mark(manager->currentPanelIndex);
+    manager->OnPanelChanged.Add(mark);
     screen->backButton = Kit::Button(content, "Back", "Back", "Back");
     Kit::StackDown({Kit::RectOf(screen->backButton.Get())}, -250.f);
 }
