@@ -34,6 +34,7 @@ bool TabbedPanelManager::RemoveItem(int index) {
 
 // Each tab opens its item by position, so the bindings are made again whenever the list changes.
 void TabbedPanelManager::Bind() {
+    Unbind();
     for (size_t i = 0; i < panels.size(); ++i) {
         auto* button = panels[i].tabButton.Get();
         tokens.push_back(button ? button->OnClick.AddListener([this, i] { OpenPanel(static_cast<int>(i)); }) : 0);

@@ -88,6 +88,24 @@ TEST_F(ControlsPackTest, RemovingAnItemKeepsTheOthersInOrderAndTheirTabsWorking)
     EXPECT_EQ(manager->Panels().size(), 2u);
 }
 
+TEST_F(ControlsPackTest, AnItemRemovedBeforeTheManagerWakesLeavesEachTabBoundOnce) {
+    auto& rt = Runtime::Current();
+    rt.SuspendAwakeForTest();
+    auto* root = Make("Tabs");
+    auto* manager = root->AddComponent<TabbedPanelManager>();
+    for (const char* name : {"A", "B", "C", "D"})
+        manager->panels.push_back({Make(name, root), Make(std::string("Tab ") + name, root)->AddComponent<Button>()});
+    manager->RemoveItem(0);
+    rt.ResumeAwakeForTest();
+    manager->RemoveItem(0);
+    std::vector<int> opened;
+    manager->OnPanelChanged.Add([&](int index) { opened.push_back(index); });
+    Tab(manager, "D")->Click();
+    Tab(manager, "B")->Click();
+    EXPECT_EQ(opened, (std::vector<int>{1})) << "a removed tab opens nothing";
+    EXPECT_EQ(Active(manager), "D");
+}
+
 TEST_F(ControlsPackTest, TheSliderRelaysRealChangesAndRefreshesItsTextOnRequest) {
     auto* slider = UI::CreateSlider("Slider");
     auto* controls = Make("Controls")->AddComponent<ControlsSlider>();

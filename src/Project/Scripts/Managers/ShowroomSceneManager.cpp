@@ -34,6 +34,7 @@ void ShowroomSceneManager::OpenStartScreen() {
     switch (StartMode()) {
     case ShowroomMode::Tuning:
         if (auto* game = GameManager::Instance()) game->CustomizeVehicle(nullptr);
+        else Engine::Log::Warning("No game manager in the showroom to open the tuning of the vehicle.");
         break;
     case ShowroomMode::Showroom:
         Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");

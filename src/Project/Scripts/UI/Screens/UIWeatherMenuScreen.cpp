@@ -19,7 +19,7 @@ Engine::Slider* Main(const Engine::Ref<Engine::ControlsSlider>& slider) {
 
 void UIWeatherMenuScreen::Start() {
     for (auto* slider : {hourSlider.Get(), minuteSlider.Get()})
-        if (slider) slider->OnValueChanged.AddListener([this](float) { UpdateTime(); });
+        if (slider) slider->OnValueChanged.AddListener(this, &UIWeatherMenuScreen::SliderChanged);
     if (backButton) backButton->OnClick.AddListener(this, &UIWeatherMenuScreen::BackPreviousScreen);
 }
 
@@ -42,6 +42,9 @@ void UIWeatherMenuScreen::OnScreenUnload() {
     UIScreen::OnScreenUnload();
     GameManager::ContinueGame();
 }
+
+// The slider's own value is not used: both sliders are read again.
+void UIWeatherMenuScreen::SliderChanged(float) { UpdateTime(); }
 
 void UIWeatherMenuScreen::UpdateTime() {
     auto* day = DayManager::Instance();

@@ -23,6 +23,9 @@ public:
 protected:
     void OnScreenLoad() override;
     void OnScreenUnload() override;
+
+private:
+    void SliderChanged(float value);
 };
 
 } // namespace Project
