@@ -5,8 +5,7 @@
 namespace Engine {
 
 void TabbedPanelManager::Awake() {
-    if (panels.empty()) currentPanelIndex = 0;
-    else if (currentPanelIndex < 0 || currentPanelIndex >= static_cast<int>(panels.size())) currentPanelIndex = 0;
+    if (currentPanelIndex < 0 || currentPanelIndex >= static_cast<int>(panels.size())) currentPanelIndex = 0;
     Bind();
     Show();
 }
