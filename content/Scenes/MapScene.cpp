@@ -4,8 +4,10 @@
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "content/Map/MapRoad.h"
 #include "content/Missions/RoadMission.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/CarTemplate.h"
@@ -138,8 +140,10 @@ void Build() {
     Sun(world);
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
-    CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw)->GetSceneObject();
     RoadMission::AddToMap();
+    MapNavigation::Build(world, car, {game->playerController->GetSceneObject(), car});
+    NavigationHud::Build();
 }
 
 } // namespace
