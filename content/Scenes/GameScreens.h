@@ -7,5 +7,6 @@ void BuildMenuScreens();    // main menu, map select, exit dialog, tutorial, dai
 void BuildSettingsScreen(); // the settings tabs with every option control
 void BuildPauseScreens();   // pause and weather
 void BuildReviewDialog();   // the in-game review dialog, shown as an overlay
+void BuildGarageScreens();  // vehicle catalogue, preview, tuning menu and the customization editors
 
 } // namespace Content

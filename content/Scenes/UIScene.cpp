@@ -68,6 +68,7 @@ static const bool registered = [] {
         BuildSettingsScreen();
         BuildPauseScreens();
         BuildReviewDialog();
+        BuildGarageScreens();
         BuildGlobalAdManagers();
         Engine::UI::CreateEventSystem();
     });

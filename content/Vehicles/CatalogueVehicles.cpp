@@ -6,6 +6,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleOvertakeDetector.h"
 #include "Project/Scripts/Vehicles/VehicleStatisticsModule.h"
 #include "content/Scenes/SceneKit.h"
+#include "content/Vehicles/CarCustomization.h"
 #include "content/Vehicles/CarTemplate.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/SceneObject.h"
@@ -43,7 +44,8 @@ SceneObject* CatalogueCar(const char* name, const char* identifier, const Color*
     auto* holder = SceneObject::CreateTemplate(std::string(name) + "Template");
     auto* vehicle = CarTemplate::Build(name, Vector3::Zero(), 0.f, holder);
     auto* car = vehicle->GetSceneObject();
-    car->AddComponent<Project::Vehicles::VehicleCustomizationModule>()->VehicleIdentifier = identifier;
+    auto* customization = car->AddComponent<Project::Vehicles::VehicleCustomizationModule>();
+    customization->VehicleIdentifier = identifier;
     auto* hitch = SceneObject::Create("TrailerAttachPoint", car);
     hitch->GetTransform()->SetLocalPosition({0.f, 0.35f, -CarTemplate::Length / 2.f - 0.4f});
     vehicle->TrailerAttachPoint = hitch->GetTransform();
@@ -55,6 +57,7 @@ SceneObject* CatalogueCar(const char* name, const char* identifier, const Color*
             if (auto* panel = car->GetTransform()->Find(part))
                 if (auto* renderer = panel->GetSceneObject()->GetComponent<MeshRenderer>())
                     renderer->SetSharedMaterial(SceneKit::Paint(*bodyColor));
+    CarCustomization::Configure(*customization);
     return car;
 }
 

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         Navigation{"MainMenuSettings", From::MainMenu, "UIMainMenuScreen", "Settings", "UISettingsMenuScreen", 0, 0},
         Navigation{"MainMenuDailySpin", From::MainMenu, "UIMainMenuScreen", "FortuneWheel", "UIDailySpinMenuScreen", 0, 0},
         Navigation{"MainMenuTutorial", From::MainMenu, "UIMainMenuScreen", "Tutorial", "UITutorialMenuScreen", 0, 0},
-        // The catalogue and the tuning menu are not built yet: only the interstitial happens.
-        Navigation{"MainMenuShowroom", From::MainMenu, "UIMainMenuScreen", "Showroom", "UIMainMenuScreen", 1, 0},
+        Navigation{"MainMenuShowroom", From::MainMenu, "UIMainMenuScreen", "Showroom", "UIVehicleSelectMenuScreen", 1, 0},
+        // The tuning menu needs the showroom's car, which this showroom does not spawn.
         Navigation{"MainMenuTuningGarage", From::MainMenu, "UIMainMenuScreen", "TuningGarage", "UIMainMenuScreen", 1, 0},
         Navigation{"PauseContinue", From::Pause, "UIPauseMenuScreen", "Continue", "UIMainMenuScreen", 0, 0},
         Navigation{"PauseClose", From::Pause, "UIPauseMenuScreen", "Close", "UIMainMenuScreen", 0, 0},

@@ -4,6 +4,10 @@
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UIVehicleCustomizationMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehiclePreviewMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "engine/audio/AudioListener.h"
@@ -51,11 +55,26 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     orbit->SetActive(true);
 }
 
-void GameManager::OpenVehicleSelectMenu() { Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered"); }
+void GameManager::OpenVehicleSelectMenu() { ScreenNavigation::Open<UIVehicleSelectMenuScreen>(); }
 
 void GameManager::CustomizeVehicle(PlayerVehicleController* vehicle) {
+    if (!vehicle) {
+        Engine::Log::Warning("No vehicle to customize.");
+        return;
+    }
     EnableOrbitCamera(vehicle);
-    Engine::Log::Warning("UIVehicleCustomizationMenuScreen is not registered");
+    ScreenNavigation::Open<UIVehicleCustomizationMenuScreen>();
+    NorvixGames::VixGUI::ViewportManager::GetScreen<UIVehicleCustomizationMenuScreen>()->Initialize(
+        vehicle->CustomizationModule.Get());
+}
+
+void GameManager::PreviewVehicle(PlayerVehicleController* vehicle) {
+    if (!vehicle) {
+        Engine::Log::Warning("No vehicle to preview.");
+        return;
+    }
+    EnableOrbitCamera(vehicle);
+    ScreenNavigation::Open<UIVehiclePreviewMenuScreen>();
 }
 
 void GameManager::OnVehicleSelectMenuClose() {

@@ -43,11 +43,12 @@ public:
     void SetIsTutorialShowed(bool value);
 
     void EnableOrbitCamera(PlayerVehicleController* vehicle);
-    // The vehicle catalogue; its screen is logged as not registered until it is built.
+    // The vehicle catalogue.
     void OpenVehicleSelectMenu();
-    // Orbit camera on the vehicle, then its customization menu (logged as not registered until it
-    // is built).
+    // Orbit camera on the vehicle, then its customization menu set to the vehicle's slots.
     void CustomizeVehicle(PlayerVehicleController* vehicle);
+    // Orbit camera on the vehicle, then the preview screen.
+    void PreviewVehicle(PlayerVehicleController* vehicle);
     void OnVehicleSelectMenuClose();
     void OnClosePreviewVehicle();
     void OnVehicleCustomizeMenuClose();

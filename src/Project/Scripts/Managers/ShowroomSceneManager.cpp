@@ -4,6 +4,7 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 
@@ -33,11 +34,11 @@ void ShowroomSceneManager::OpenStartScreen() {
     using NorvixGames::VixGUI::ViewportManager;
     switch (StartMode()) {
     case ShowroomMode::Tuning:
-        if (auto* game = GameManager::Instance()) game->CustomizeVehicle(nullptr);
+        if (auto* game = GameManager::Instance()) game->CustomizeVehicle(GameManager::PlayerVehicle());
         else Engine::Log::Warning("No game manager in the showroom to open the tuning of the vehicle.");
         break;
     case ShowroomMode::Showroom:
-        Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");
+        ViewportManager::ChangeViewport(Viewport::Create<UIVehicleSelectMenuScreen>(0), true);
         break;
     case ShowroomMode::MainMenu:
         ViewportManager::ChangeViewport(Viewport::Create<UIMainMenuScreen>(0), true);

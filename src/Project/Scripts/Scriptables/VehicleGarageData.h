@@ -36,7 +36,7 @@ public:
         std::string Identifier;
         int Price = 0;
         // Not part of the asset file: set by whoever draws the catalogue.
-        Engine::Ref<Engine::Sprite> Preview;
+        mutable Engine::Ref<Engine::Sprite> Preview;
         bool IsNew = false;
         Engine::TemplateReference Template;
 

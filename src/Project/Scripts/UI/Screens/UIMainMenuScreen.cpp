@@ -8,6 +8,7 @@
 #include "Project/Scripts/UI/Screens/UIMapSelectMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UISettingsMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UITutorialMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -39,12 +40,12 @@ void UIMainMenuScreen::Quit() { ScreenNavigation::Open<UIExitDialogScreen>(); }
 
 void UIMainMenuScreen::Showroom() {
     GlobalInterstitialAdManager::Show();
-    Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");
+    ScreenNavigation::Open<UIVehicleSelectMenuScreen>();
 }
 
 void UIMainMenuScreen::TuningGarage() {
     GlobalInterstitialAdManager::Show();
-    if (auto* game = GameManager::Instance()) game->CustomizeVehicle(nullptr);
+    if (auto* game = GameManager::Instance()) game->CustomizeVehicle(GameManager::PlayerVehicle());
     else Engine::Log::Warning("No game manager in this scene to open the tuning garage.");
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../../Player/PlayerTestScene.h"
+#include "NorvixGames/VixGUI/UIScreenNotFoundException.h"
 #include "Project/Scripts/Vehicles/InteractionCommands/VehicleChangeCommand.h"
 #include "Project/Scripts/Vehicles/InteractionCommands/VehicleCustomizeCommand.h"
 #include "Project/Scripts/Vehicles/Interactables/VehicleBodyInteraction.h"
@@ -226,12 +227,12 @@ TEST_F(VehicleInteractionCommandsTest, ChangeAndCustomizeRunOnlyWithoutADriverAn
     auto* orbit = Make("Orbit");
     orbit->SetActive(false);
     game->globalOrbitCamera = orbit;
-    Log::Capture log;
-    change.Execute(player);
-    EXPECT_TRUE(log.Contains("UIVehicleSelectMenuScreen is not registered"));
-    customize.Execute(player);
+    // Without the interface scene the garage screens are not there: reaching for them shows the
+    // commands got through to the game manager.
+    using NorvixGames::VixGUI::UIScreenNotFoundException;
+    EXPECT_THROW(change.Execute(player), UIScreenNotFoundException);
+    EXPECT_THROW(customize.Execute(player), UIScreenNotFoundException);
     EXPECT_TRUE(orbit->ActiveSelf());
-    EXPECT_TRUE(log.Contains("UIVehicleCustomizationMenuScreen is not registered"));
 
     Seat();
     EXPECT_FALSE(change.CanExecute(player));

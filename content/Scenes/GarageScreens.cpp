@@ -1,0 +1,552 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "NorvixGames/VixGUI/BuyButton.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Scriptables/VehicleGarageData.h"
+#include "Project/Scripts/UI/Screens/UILicensePlateCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UILightColorCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UIMaterialColorCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleCustomizationMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehiclePreviewMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVisualCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
+#include "content/Scenes/GameScreens.h"
+#include "content/UI/ScreenKit.h"
+#include "content/UI/UITheme.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColorPicker.h"
+#include "engine/ui/ControlsSlider.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TabbedPanelManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+
+namespace Content {
+
+namespace {
+
+using Kit = ScreenKit;
+using NorvixGames::VixGUI::UIScreen;
+
+// The garage screens leave the middle of the screen to the car: their controls sit in side panels.
+constexpr float PanelTop = 300.f;
+constexpr float SideX = 390.f;
+constexpr float SideWidth = 420.f;
+constexpr float PanelHeight = 640.f;
+
+const UITheme& Theme() { return UITheme::Current(); }
+
+Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string& name, float x, float width) {
+    auto* panel = Kit::Panel(name, content, {width, PanelHeight});
+    panel->SetAnchoredPosition({x, 0.f});
+    return panel;
+}
+
+// A corner button at the bottom left of the screen, where every garage screen has its way back.
+Engine::Button* CornerBack(Engine::SceneObject* content) {
+    const UITheme& theme = Theme();
+    auto* back = Kit::Button(content, "Back", "Back", "Back", {200.f, theme.spacing.rowHeight});
+    auto* rect = Kit::RectOf(back);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({0.f, 0.f});
+    rect->SetAnchoredPosition({theme.spacing.padding + 100.f, theme.spacing.padding + theme.spacing.rowHeight * 0.5f});
+    return back;
+}
+
+Engine::RectTransform* Caption(Engine::SceneObject* parent, const std::string& name, const std::string& text,
+                               const std::string& entry, float width, int fontSize) {
+    auto* row = Kit::Box(name, parent, {width, Theme().spacing.rowHeight * 0.6f});
+    Kit::Label(row->GetSceneObject(), text, fontSize, entry);
+    return row;
+}
+
+// A buy button whose face shows the price.
+NorvixGames::VixGUI::BuyButton* PriceButton(Engine::SceneObject* parent, float width) {
+    const UITheme& theme = Theme();
+    auto* button = Kit::Button(parent, "Buy", "", {}, {width, theme.spacing.rowHeight});
+    auto* buy = button->GetSceneObject()->AddComponent<NorvixGames::VixGUI::BuyButton>();
+    buy->priceText = button->GetSceneObject()->FindChild("Label")->GetComponent<Engine::Text>();
+    buy->priceText->SetColor(theme.palette.accent);
+    return buy;
+}
+
+// A settings slider row of the kit, `height` tall, giving its engine slider.
+Engine::Slider* CompactSlider(Engine::SceneObject* parent, const std::string& name, const std::string& caption,
+                              const std::string& entry, float width, float height, const char* format) {
+    auto* row = Kit::SliderRow(parent, name, caption, entry, 0.f, 1.f, false);
+    row->valueFormat = format;
+    Kit::RectOf(row)->SetSizeDelta({width, height});
+    return row->MainSlider();
+}
+
+Engine::GridLayoutGroup* Grid(Engine::RectTransform* area, Engine::Vector2 cell, int columns) {
+    auto* grid = area->GetSceneObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing({8.f, 8.f});
+    grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
+    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    return grid;
+}
+
+// The catalogue's picture of an entry: its silhouette in its colour on a dusk gradient, so the
+// lists are legible without rendered art.
+Engine::Sprite* EntryPicture(const std::string& name, Engine::Color paint, bool trailer) {
+    constexpr int W = 192, H = 108;
+    auto& runtime = Engine::Runtime::Current();
+    auto* texture = runtime.CreateAsset<Engine::Texture2D>(W, H);
+    texture->SetName(name);
+    std::vector<Engine::Color> pixels(W * H);
+    auto inBox = [](float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    auto inCircle = [](float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    const Engine::Color tyre{0.06f, 0.06f, 0.07f, 1.f}, glass{0.55f, 0.7f, 0.8f, 1.f}, rim{0.7f, 0.72f, 0.75f, 1.f};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float fx = x + 0.5f, fy = y + 0.5f, t = fy / H;
+            Engine::Color c{0.16f + 0.12f * t, 0.18f + 0.12f * t, 0.24f + 0.16f * t, 1.f};
+            if (fy < 22.f) c = {0.1f, 0.1f, 0.12f, 1.f};
+            if (trailer) {
+                if (inBox(fx, fy, 40.f, 36.f, 170.f, 50.f)) c = paint;
+                if (inBox(fx, fy, 16.f, 38.f, 40.f, 42.f)) c = tyre;
+                if (inCircle(fx, fy, 110.f, 32.f, 14.f)) c = inCircle(fx, fy, 110.f, 32.f, 6.f) ? rim : tyre;
+            } else {
+                if (inBox(fx, fy, 22.f, 30.f, 170.f, 58.f)) c = paint;
+                if (inBox(fx, fy, 56.f, 58.f, 132.f, 80.f)) c = paint;
+                if (inBox(fx, fy, 64.f, 60.f, 92.f, 76.f) || inBox(fx, fy, 97.f, 60.f, 125.f, 76.f)) c = glass;
+                for (float cx : {55.f, 140.f})
+                    if (inCircle(fx, fy, cx, 30.f, 15.f)) c = inCircle(fx, fy, cx, 30.f, 6.f) ? rim : tyre;
+            }
+            pixels[static_cast<size_t>(y) * W + static_cast<size_t>(x)] = c;
+        }
+    texture->SetPixels(pixels);
+    return runtime.CreateAsset<Engine::Sprite>(name, texture);
+}
+
+// Paints of the catalogue pictures, by entry; an entry not listed shows grey.
+Engine::Color PaintOf(const std::string& identifier) {
+    if (identifier == "vehicle_hatchback") return {0.78f, 0.12f, 0.1f, 1.f};
+    if (identifier == "vehicle_coupe") return {0.10f, 0.25f, 0.75f, 1.f};
+    if (identifier == "trailer_flatbed") return {0.35f, 0.33f, 0.30f, 1.f};
+    return {0.6f, 0.6f, 0.62f, 1.f};
+}
+
+void DrawCataloguePictures() {
+    auto* garage = Project::VehicleGarageData::Instance();
+    if (!garage) return;
+    for (const auto& vehicle : garage->Vehicles())
+        if (!vehicle.Preview) vehicle.Preview = EntryPicture(vehicle.Identifier, PaintOf(vehicle.Identifier), false);
+    for (const auto& trailer : garage->Trailers())
+        if (!trailer.Preview) trailer.Preview = EntryPicture(trailer.Identifier, PaintOf(trailer.Identifier), true);
+}
+
+// A select button: the entry's picture, its new and owned badges, and the two looks that the
+// highlight fades between.
+template <class TButton>
+TButton* SelectButton(Engine::SceneObject* parent, const std::string& name) {
+    const UITheme& theme = Theme();
+    auto* rect = Kit::Box(name, parent, {190.f, 124.f});
+    auto* object = rect->GetSceneObject();
+    auto* face = Kit::Face(rect);
+    face->SetColor(Engine::Color::White());
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(face);
+
+    auto look = [&](const char* lookName, Engine::Color color, float alpha) {
+        auto* group = Kit::Stretched(lookName, object)->GetSceneObject();
+        auto* image = group->AddComponent<Engine::Image>();
+        image->SetSprite(UITheme::RoundedSprite());
+        image->SetImageKind(Engine::Image::Kind::Sliced);
+        image->SetColor(color);
+        image->SetRaycastTarget(false);
+        auto* canvasGroup = group->AddComponent<Engine::CanvasGroup>();
+        canvasGroup->SetAlpha(alpha);
+        return canvasGroup;
+    };
+    auto* normal = look("Normal", theme.button.normal, 1.f);
+    auto* highlight = look("Highlight", theme.palette.accent, 0.f);
+
+    auto* iconRect = Kit::Stretched("Icon", object);
+    iconRect->SetSizeDelta({-16.f, -16.f});
+    auto* icon = iconRect->GetSceneObject()->AddComponent<Engine::Image>();
+    icon->SetRaycastTarget(false);
+
+    auto badge = [&](const char* badgeName, const char* text, const char* entry, Engine::Vector2 anchor, Engine::Color color) {
+        auto* badgeRect = Kit::Box(badgeName, object, {80.f, 26.f});
+        badgeRect->SetAnchorMin(anchor);
+        badgeRect->SetAnchorMax(anchor);
+        badgeRect->SetAnchoredPosition({anchor.x < 0.5f ? 48.f : -48.f, anchor.y < 0.5f ? 19.f : -19.f});
+        Kit::Face(badgeRect)->SetColor(color);
+        Kit::Label(badgeRect->GetSceneObject(), text, theme.fontSizes.caption, entry)->SetColor(theme.palette.background);
+        return badgeRect->GetSceneObject();
+    };
+    auto* select = object->AddComponent<TButton>();
+    select->normalGroup = normal;
+    select->highlightGroup = highlight;
+    select->iconImages.push_back(icon);
+    select->newIndicator = badge("New", "New", "New", {0.f, 1.f}, theme.palette.accent);
+    select->purchasedIndicator = badge("Owned", "Owned", "Owned", {1.f, 0.f}, theme.palette.text);
+    return select;
+}
+
+template <class... TScreens>
+bool AnyShown() {
+    return (... || [] {
+        auto* screen = NorvixGames::VixGUI::ViewportManager::HasScreen<TScreens>()
+                           ? NorvixGames::VixGUI::ViewportManager::GetScreen<TScreens>()
+                           : nullptr;
+        return screen && screen->IsLoaded();
+    }());
+}
+
+// The garage views share the orbit camera: a view that has finished closing lets it go only when
+// no other garage view has opened meanwhile (the catalogue leads to the preview and the tuning
+// menu, the tuning menu to its editors, and each comes back).
+bool GarageViewShown() {
+    using namespace Project;
+    return AnyShown<UIVehicleSelectMenuScreen, UIVehiclePreviewMenuScreen, UIVehicleCustomizationMenuScreen,
+                    UILightColorCustomizationScreen, UIMaterialColorCustomizationScreen, UIVisualCustomizationScreen,
+                    UIWheelSettingsCustomizationScreen, UILicensePlateCustomizationScreen>();
+}
+
+void OnClosed(UIScreen* screen, void (Project::GameManager::*close)()) {
+    screen->hide->OnFinish.AddListener([close] {
+        auto* game = Project::GameManager::Instance();
+        if (game && !GarageViewShown()) (game->*close)();
+    });
+}
+
+void BuildVehicleSelectMenu() {
+    using S = Project::UIVehicleSelectMenuScreen;
+    const UITheme& theme = Theme();
+    DrawCataloguePictures();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<S>("UIVehicleSelectMenuScreen", content);
+
+    // The lists on the left: a tab per kind, a grid of select buttons under each.
+    auto* list = SidePanel(content, "List", -SideX, SideWidth + 40.f)->GetSceneObject();
+    auto* title = Kit::Title(list, "Garage", "Garage");
+    auto* bar = Kit::Box("Tabs", list, {SideWidth, theme.spacing.rowHeight});
+    auto* manager = content->AddComponent<Engine::TabbedPanelManager>();
+    const float tabWidth = (SideWidth - theme.spacing.gap) * 0.5f;
+    struct Tab {
+        const char* name;
+        const char* caption;
+        const char* entry;
+        Engine::Ref<Engine::RectTransform> S::*content;
+    };
+    const Tab tabs[] = {{"Vehicles", "Vehicles", "Vehicles", &S::vehicleContent}, {"Trailers", "Trailers", "Trailers", &S::trailerContent}};
+    int index = 0;
+    std::vector<Engine::RectTransform*> areas;
+    for (const Tab& tab : tabs) {
+        auto* button = Kit::Button(bar->GetSceneObject(), std::string("Tab ") + tab.name, tab.caption, tab.entry,
+                                   {tabWidth, theme.spacing.rowHeight});
+        Kit::RectOf(button)->SetAnchoredPosition({(index++ == 0 ? -1.f : 1.f) * (tabWidth + theme.spacing.gap) * 0.5f, 0.f});
+        auto* area = Kit::Box(std::string("Panel ") + tab.name, list, {SideWidth, 420.f});
+        Grid(area, {190.f, 124.f}, 2);
+        screen->*tab.content = area;
+        manager->panels.push_back({area->GetSceneObject(), button});
+        areas.push_back(area);
+    }
+    // The tab panels share one place under the tabs.
+    Kit::StackDown({title, bar, areas[0]}, PanelHeight * 0.5f - 8.f);
+    areas[1]->SetAnchoredPosition(areas[0]->AnchoredPosition());
+    screen->panelManager = manager;
+    auto mark = [managerRef = Engine::Ref<Engine::TabbedPanelManager>(manager)](int open) {
+        if (!managerRef) return;
+        const auto& items = managerRef->Panels();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (auto* tabButton = items[i].tabButton.Get())
+                tabButton->GetSceneObject()->FindChild("Label")->GetComponent<Engine::Text>()->SetColor(
+                    static_cast<int>(i) == open ? UITheme::Current().palette.accent : UITheme::Current().button.label);
+    };
+    mark(manager->currentPanelIndex);
+    manager->OnPanelChanged.Add(mark);
+    screen->vehicleButton = SelectButton<Project::UIVehicleSelectButton>(screen->vehicleContent->GetSceneObject(), "Vehicle Button");
+    screen->trailerButton = SelectButton<Project::UITrailerSelectButton>(screen->trailerContent->GetSceneObject(), "Trailer Button");
+
+    // The details on the right: the picture, owned or the price, and the ways on.
+    auto* details = SidePanel(content, "Details", SideX, SideWidth)->GetSceneObject();
+    const float inner = SideWidth - theme.spacing.padding * 2.f;
+    auto* pictureRect = Kit::Box("Preview", details, {inner, inner * 108.f / 192.f});
+    screen->previewImage = pictureRect->GetSceneObject()->AddComponent<Engine::Image>();
+    auto* owned = Caption(details, "Owned", "Owned", "Owned", inner, theme.fontSizes.title);
+    owned->GetSceneObject()->GetComponentInChildren<Engine::Text>(true)->SetColor(theme.palette.accent);
+    screen->purchasedIndicator = owned->GetSceneObject();
+    auto* priceBox = Kit::Box("PriceBox", details, {inner, theme.spacing.rowHeight});
+    screen->priceBox = priceBox->GetSceneObject();
+    screen->buyButton = PriceButton(priceBox->GetSceneObject(), inner);
+    screen->previewButton = Kit::Button(details, "Preview", "Preview", "Preview", {inner, theme.spacing.rowHeight});
+    screen->tuneButton = Kit::Button(details, "Tune", "Tune", "Tune", {inner, theme.spacing.rowHeight});
+    Kit::StackDown({Kit::Title(details, "Vehicles", "Vehicles"), pictureRect, owned, priceBox, Kit::RectOf(screen->previewButton.Get()),
+                    Kit::RectOf(screen->tuneButton.Get())},
+                   PanelHeight * 0.5f - 8.f);
+    // The owned mark and the price take turns in one place.
+    priceBox->SetAnchoredPosition(owned->AnchoredPosition() - Engine::Vector2(0.f, (theme.spacing.rowHeight - owned->SizeDelta().y) * 0.5f));
+    screen->backButton = CornerBack(content);
+    OnClosed(screen, &Project::GameManager::OnVehicleSelectMenuClose);
+}
+
+void BuildVehiclePreviewMenu() {
+    const UITheme& theme = Theme();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIVehiclePreviewMenuScreen>("UIVehiclePreviewMenuScreen", content);
+    screen->backButton = CornerBack(content);
+    screen->photoModeButton = Kit::Button(content, "PhotoMode", "Photo Mode", "PhotoMode", {240.f, theme.spacing.rowHeight});
+    auto* photo = Kit::RectOf(screen->photoModeButton.Get());
+    photo->SetAnchorMin({1.f, 0.f});
+    photo->SetAnchorMax({1.f, 0.f});
+    photo->SetAnchoredPosition({-theme.spacing.padding - 120.f, theme.spacing.padding + theme.spacing.rowHeight * 0.5f});
+    OnClosed(screen, &Project::GameManager::OnClosePreviewVehicle);
+}
+
+void BuildCustomizationMenu() {
+    using S = Project::UIVehicleCustomizationMenuScreen;
+    const UITheme& theme = Theme();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<S>("UIVehicleCustomizationMenuScreen", content);
+    const Engine::Vector2 cell{150.f, 44.f};
+    struct List {
+        const char* name;
+        const char* caption;
+        const char* entry;
+        float x;
+        int columns;
+        Engine::Ref<Engine::RectTransform> S::*field;
+    };
+    const float exteriorWidth = cell.x * 3.f + 16.f + theme.spacing.padding * 2.f;
+    const float interiorWidth = cell.x * 2.f + 8.f + theme.spacing.padding * 2.f;
+    const List lists[] = {
+        {"Exterior", "Exterior", "Exterior", -640.f + theme.spacing.padding + exteriorWidth * 0.5f, 3, &S::exteriorButtonContent},
+        {"Interior", "Interior", "Interior", 640.f - theme.spacing.padding - interiorWidth * 0.5f, 2, &S::interiorButtonContent},
+    };
+    for (const List& entry : lists) {
+        const float width = cell.x * entry.columns + 8.f * (entry.columns - 1) + theme.spacing.padding * 2.f;
+        auto* panel = SidePanel(content, entry.name, entry.x, width)->GetSceneObject();
+        auto* heading = Caption(panel, "Title", entry.caption, entry.entry, width, theme.fontSizes.button);
+        auto* area = Kit::Box("Buttons", panel, {width - theme.spacing.padding, 520.f});
+        Grid(area, cell, entry.columns);
+        Kit::StackDown({heading, area}, PanelHeight * 0.5f - 12.f);
+        screen->*entry.field = area;
+    }
+    // The slot button: its number on the left, the slot's name beside it.
+    auto* templateButton = Kit::Button(screen->exteriorButtonContent->GetSceneObject(), "Slot Button", "", {}, cell);
+    auto* object = templateButton->GetSceneObject();
+    auto* label = object->FindChild("Label")->GetComponent<Engine::Text>();
+    label->SetFontSize(theme.fontSizes.caption);
+    Kit::RectOf(label)->SetAnchorMin({0.2f, 0.f});
+    auto* numberRect = Engine::UI::CreateUIObject("Number", object);
+    numberRect->SetAnchorMin({0.f, 0.f});
+    numberRect->SetAnchorMax({0.2f, 1.f});
+    numberRect->SetSizeDelta({0.f, 0.f});
+    auto* number = Kit::Label(numberRect->GetSceneObject(), "", theme.fontSizes.caption);
+    number->SetColor(theme.palette.accent);
+    auto* slotButton = object->AddComponent<Project::UICustomizationTypeButton>();
+    slotButton->labelText = label;
+    slotButton->numberText = number;
+    screen->buttonTemplate = slotButton;
+    screen->backButton = CornerBack(content);
+    OnClosed(screen, &Project::GameManager::OnVehicleCustomizeMenuClose);
+}
+
+// The right-hand panel of an editor, with its title.
+Engine::SceneObject* EditorPanel(Engine::SceneObject* content, const char* title, const char* entry,
+                                 std::vector<Engine::RectTransform*>& rows) {
+    auto* panel = SidePanel(content, "Panel", SideX, SideWidth)->GetSceneObject();
+    rows.push_back(Kit::Title(panel, title, entry));
+    return panel;
+}
+
+Engine::ColorPicker* Picker(Engine::SceneObject* panel, float width) {
+    auto* picker = Engine::UI::CreateColorPicker("ColorPicker", panel);
+    Kit::RectOf(picker)->SetSizeDelta({width, width * 0.62f});
+    return picker;
+}
+
+constexpr float Inner = SideWidth - 48.f;
+
+void BuildLightColorEditor() {
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UILightColorCustomizationScreen>("UILightColorCustomizationScreen", content);
+    std::vector<Engine::RectTransform*> rows;
+    auto* panel = EditorPanel(content, "Light Colour", "LightColor", rows);
+    screen->colorPicker = Picker(panel, Inner);
+    rows.push_back(Kit::RectOf(screen->colorPicker.Get()));
+    screen->buyButton = PriceButton(panel, Inner);
+    screen->buyButtonPanel = screen->buyButton->GetSceneObject();
+    rows.push_back(Kit::RectOf(screen->buyButton.Get()));
+    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    screen->backButton = CornerBack(content);
+}
+
+void BuildMaterialColorEditor() {
+    const UITheme& theme = Theme();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIMaterialColorCustomizationScreen>("UIMaterialColorCustomizationScreen", content);
+    std::vector<Engine::RectTransform*> rows;
+    auto* panel = EditorPanel(content, "Paint", "PaintColor", rows);
+    screen->colorPicker = Picker(panel, Inner);
+    rows.push_back(Kit::RectOf(screen->colorPicker.Get()));
+    struct Row {
+        const char* name;
+        const char* entry;
+        float min, max;
+        Engine::Ref<Engine::SceneObject> Project::UIMaterialColorCustomizationScreen::*box;
+        Engine::Ref<Engine::Slider> Project::UIMaterialColorCustomizationScreen::*slider;
+    };
+    using S = Project::UIMaterialColorCustomizationScreen;
+    const Row table[] = {
+        {"Intensity", "Intensity", 0.f, 4.f, &S::intensityBox, &S::intensitySlider},
+        {"Smoothness", "Smoothness", 0.f, 1.f, &S::smoothnessBox, &S::smoothnessSlider},
+        {"Metallic", "Metallic", 0.f, 1.f, &S::metallicBox, &S::metallicSlider},
+    };
+    for (const Row& row : table) {
+        auto* slider = CompactSlider(panel, row.name, row.name, row.entry, Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
+        slider->SetMinValue(row.min);
+        slider->SetMaxValue(row.max);
+        screen->*row.slider = slider;
+        auto* box = slider->GetSceneObject()->GetTransform()->Parent()->Parent()->GetSceneObject();
+        screen->*row.box = box;
+        rows.push_back(static_cast<Engine::RectTransform*>(box->GetTransform()));
+    }
+    screen->buyButton = PriceButton(panel, Inner);
+    screen->buyButtonPanel = screen->buyButton->GetSceneObject();
+    rows.push_back(Kit::RectOf(screen->buyButton.Get()));
+    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    screen->backButton = CornerBack(content);
+}
+
+void BuildVisualEditor() {
+    const UITheme& theme = Theme();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIVisualCustomizationScreen>("UIVisualCustomizationScreen", content);
+    // A bar at the bottom centre: previous, the price, next.
+    auto* bar = Kit::Panel("Bar", content, {620.f, theme.spacing.rowHeight + theme.spacing.padding});
+    bar->SetAnchorMin({0.5f, 0.f});
+    bar->SetAnchorMax({0.5f, 0.f});
+    bar->SetAnchoredPosition({0.f, theme.spacing.padding + (theme.spacing.rowHeight + theme.spacing.padding) * 0.5f});
+    const Engine::Vector2 arrow{theme.spacing.rowHeight * 2.f, theme.spacing.rowHeight};
+    screen->previousButton = Kit::Button(bar->GetSceneObject(), "Previous", "\u25C0", {}, arrow);
+    Kit::RectOf(screen->previousButton.Get())->SetAnchoredPosition({-310.f + theme.spacing.padding * 0.5f + arrow.x * 0.5f, 0.f});
+    screen->nextButton = Kit::Button(bar->GetSceneObject(), "Next", "\u25B6", {}, arrow);
+    Kit::RectOf(screen->nextButton.Get())->SetAnchoredPosition({310.f - theme.spacing.padding * 0.5f - arrow.x * 0.5f, 0.f});
+    auto* buyPanel = Kit::Box("BuyPanel", bar->GetSceneObject(), {280.f, theme.spacing.rowHeight});
+    screen->buyButtonPanel = buyPanel->GetSceneObject();
+    screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
+    auto* heading = Kit::Title(content, "Parts", "Parts");
+    heading->SetAnchorMin({0.5f, 1.f});
+    heading->SetAnchorMax({0.5f, 1.f});
+    heading->SetAnchoredPosition({0.f, -theme.spacing.padding - theme.spacing.rowHeight * 0.5f});
+    screen->backButton = CornerBack(content);
+}
+
+Project::UIWheelSettingsCustomizationAxleItem* AxleItem(Engine::SceneObject* parent) {
+    const UITheme& theme = Theme();
+    const float rowHeight = theme.spacing.rowHeight * 0.62f;
+    auto* rect = Kit::Box("Axle", parent, {Inner, 30.f + rowHeight * 3.f + 12.f});
+    auto* object = rect->GetSceneObject();
+    auto* heading = Kit::Box("Name", object, {Inner, 30.f});
+    auto* label = Kit::Label(heading->GetSceneObject(), "", theme.fontSizes.body);
+    label->SetColor(theme.palette.accent);
+    std::vector<Engine::RectTransform*> rows{heading};
+    auto* item = object->AddComponent<Project::UIWheelSettingsCustomizationAxleItem>();
+    item->labelText = label;
+    struct Row {
+        const char* name;
+        const char* entry;
+        const char* format;
+        Engine::Ref<Engine::Slider> Project::UIWheelSettingsCustomizationAxleItem::*field;
+    };
+    using A = Project::UIWheelSettingsCustomizationAxleItem;
+    for (const Row& row : {Row{"Height", "Height", "%.2f", &A::heightSlider}, Row{"Offset", "Offset", "%.2f", &A::offsetSlider},
+                           Row{"Camber", "Camber", "%.1f", &A::camberSlider}}) {
+        auto* slider = CompactSlider(object, row.name, row.name, row.entry, Inner, rowHeight, row.format);
+        item->*row.field = slider;
+        rows.push_back(static_cast<Engine::RectTransform*>(slider->GetSceneObject()->GetTransform()->Parent()->Parent()));
+    }
+    const float gap = theme.spacing.gap;
+    float y = rect->SizeDelta().y * 0.5f;
+    for (auto* row : rows) {
+        row->SetAnchoredPosition({0.f, y - row->SizeDelta().y * 0.5f});
+        y -= row->SizeDelta().y + gap * 0.25f;
+    }
+    return item;
+}
+
+void BuildWheelSettingsEditor() {
+    const UITheme& theme = Theme();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIWheelSettingsCustomizationScreen>("UIWheelSettingsCustomizationScreen", content);
+    std::vector<Engine::RectTransform*> rows;
+    auto* panel = EditorPanel(content, "Suspension", "Suspension", rows);
+    screen->heightSlider = CompactSlider(panel, "AllAxles", "All axles", "AllAxles", Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
+    rows.push_back(static_cast<Engine::RectTransform*>(screen->heightSlider->GetSceneObject()->GetTransform()->Parent()->Parent()));
+    auto* items = Kit::Box("Axles", panel, {Inner, 340.f});
+    auto* layout = items->GetSceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(theme.spacing.gap * 0.5f);
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    screen->itemContent = items;
+    screen->itemTemplate = AxleItem(items->GetSceneObject());
+    rows.push_back(items);
+    screen->buyButton = PriceButton(panel, Inner);
+    screen->buyButtonPanel = screen->buyButton->GetSceneObject();
+    rows.push_back(Kit::RectOf(screen->buyButton.Get()));
+    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    screen->backButton = CornerBack(content);
+}
+
+void BuildLicensePlateEditor() {
+    const UITheme& theme = Theme();
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UILicensePlateCustomizationScreen>("UILicensePlateCustomizationScreen", content);
+    std::vector<Engine::RectTransform*> rows;
+    auto* panel = EditorPanel(content, "Licence Plate", "PlateText", rows);
+    auto* field = Engine::UI::CreateInputField("PlateText", panel);
+    Kit::RectOf(field)->SetSizeDelta({Inner, theme.spacing.rowHeight});
+    field->SetCharacterLimit(12);
+    auto* background = field->GetSceneObject()->GetComponent<Engine::Image>();
+    background->SetSprite(UITheme::RoundedSprite());
+    background->SetImageKind(Engine::Image::Kind::Sliced);
+    background->SetColor({0.95f, 0.95f, 0.92f, 1.f});
+    if (auto* text = field->TextComponent()) {
+        text->SetFontSize(theme.fontSizes.title);
+        text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+        text->SetColor({0.05f, 0.05f, 0.1f, 1.f});
+    }
+    screen->inputField = field;
+    rows.push_back(Kit::RectOf(field));
+    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    screen->backButton = CornerBack(content);
+}
+
+} // namespace
+
+void BuildGarageScreens() {
+    BuildVehicleSelectMenu();
+    BuildVehiclePreviewMenu();
+    BuildCustomizationMenu();
+    BuildLightColorEditor();
+    BuildMaterialColorEditor();
+    BuildVisualEditor();
+    BuildWheelSettingsEditor();
+    BuildLicensePlateEditor();
+}
+
+} // namespace Content

@@ -1,0 +1,162 @@
+#include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
+
+#include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
+#include "NorvixGames/Monetization/GlobalInterstitialAdManager.h"
+#include "NorvixGames/ReviewSystem/ReviewManager.h"
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "engine/core/Log.h"
+
+namespace Project {
+
+using NorvixGames::Monetization::GlobalInterstitialAdManager;
+
+namespace {
+
+// Clones the hidden template once per catalogue entry, in catalogue order.
+template <class TButton, class TEntry>
+void BuildButtons(const Engine::Ref<TButton>& templateButton, const Engine::Ref<Engine::RectTransform>& content,
+                  const std::vector<TEntry>& entries, std::vector<Engine::Ref<TButton>>& out) {
+    if (!templateButton) return;
+    templateButton->GetSceneObject()->SetActive(false);
+    auto* parent = content ? content->GetSceneObject() : templateButton->GetTransform()->Parent()->GetSceneObject();
+    for (const auto& entry : entries) {
+        auto* button = Engine::SceneObject::Instantiate(templateButton.Get(), parent);
+        button->GetSceneObject()->SetName(entry.Identifier);
+        button->Initialize(&entry);
+        button->GetSceneObject()->SetActive(true);
+        out.emplace_back(button);
+    }
+}
+
+void SetActive(Engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+template <class T>
+void SetActive(const Engine::Ref<T>& component, bool active) {
+    if (component) component->GetSceneObject()->SetActive(active);
+}
+
+} // namespace
+
+void UIVehicleSelectMenuScreen::Start() {
+    if (previewButton) previewButton->OnClick.AddListener(this, &UIVehicleSelectMenuScreen::Preview);
+    if (backButton) backButton->OnClick.AddListener(this, &UIVehicleSelectMenuScreen::Back);
+    if (tuneButton) tuneButton->OnClick.AddListener(this, &UIVehicleSelectMenuScreen::TuneCar);
+    if (panelManager) panelManager->OnPanelChanged.Add(this, &UIVehicleSelectMenuScreen::OnPanelChanged);
+    auto* garage = VehicleGarageData::Instance();
+    if (!garage) {
+        Engine::Log::Error("The vehicle catalogue is missing: the garage shows no entries.");
+        return;
+    }
+    BuildButtons(vehicleButton, vehicleContent, garage->Vehicles(), vehicleButtons);
+    BuildButtons(trailerButton, trailerContent, garage->Trailers(), trailerButtons);
+}
+
+void UIVehicleSelectMenuScreen::Update() {
+    if (IsLoaded() && ScreenNavigation::BackKeyDown()) Back();
+}
+
+void UIVehicleSelectMenuScreen::OnScreenLoad() {
+    UIScreen::OnScreenLoad();
+    Listen(true);
+    UpdateUI();
+    // Owned marks may have changed elsewhere since the last show.
+    for (auto& button : vehicleButtons)
+        if (button) button->UpdateUI();
+    for (auto& button : trailerButtons)
+        if (button) button->UpdateUI();
+}
+
+void UIVehicleSelectMenuScreen::OnScreenUnload() {
+    UIScreen::OnScreenUnload();
+    Listen(false);
+}
+
+void UIVehicleSelectMenuScreen::OnDisable() { Listen(false); }
+
+void UIVehicleSelectMenuScreen::Listen(bool on) {
+    auto* garage = VehicleGarageData::Instance();
+    if (!garage || on == listening) return;
+    listening = on;
+    if (on) garage->OnSelectionChanged.Add(this, &UIVehicleSelectMenuScreen::UpdateUI);
+    else garage->OnSelectionChanged.Remove(this, &UIVehicleSelectMenuScreen::UpdateUI);
+}
+
+bool UIVehicleSelectMenuScreen::IsTrailerPanelActive() const {
+    return panelManager && panelManager->CurrentIndex() == TrailerTab;
+}
+
+// Refreshed at once, so the buy button never stays bound to the other tab's entry.
+void UIVehicleSelectMenuScreen::OnPanelChanged(int) { UpdateUI(); }
+
+void UIVehicleSelectMenuScreen::UpdateUI() {
+    auto* garage = VehicleGarageData::Instance();
+    auto* currencies = NorvixGames::CurrencySystem::GameCurrencySettings::Instance();
+    if (!garage) return;
+    const bool trailerTab = IsTrailerPanelActive();
+    const VehicleGarageData::EntryData* item = nullptr;
+    if (trailerTab) item = garage->SelectedTrailer();
+    else item = garage->SelectedVehicle();
+    if (buyButton && currencies && item) {
+        if (trailerTab) buyButton->Initialize(currencies->Credit, item->Price, [this] { OnTrailerBuy(); });
+        else buyButton->Initialize(currencies->Credit, item->Price, [this] { OnVehicleBuy(); });
+    }
+    const bool owned = item && item->IsPurchased();
+    SetActive(buyButton, !owned);
+    SetActive(previewButton, !trailerTab);
+    SetActive(purchasedIndicator.Get(), owned);
+    SetActive(tuneButton, owned && !trailerTab);
+    SetActive(priceBox.Get(), !owned);
+    if (previewImage) previewImage->SetSprite(item ? item->Preview.Get() : nullptr);
+}
+
+void UIVehicleSelectMenuScreen::OnVehicleBuy() {
+    auto* garage = VehicleGarageData::Instance();
+    if (!garage || !garage->SelectedVehicle()) return;
+    garage->SelectedVehicle()->SetIsPurchased(true);
+    for (auto& button : vehicleButtons)
+        if (button) button->UpdateUI();
+    UpdateUI();
+    NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
+}
+
+void UIVehicleSelectMenuScreen::OnTrailerBuy() {
+    auto* garage = VehicleGarageData::Instance();
+    if (!garage || !garage->SelectedTrailer()) return;
+    garage->SelectedTrailer()->SetIsPurchased(true);
+    for (auto& button : trailerButtons)
+        if (button) button->UpdateUI();
+    UpdateUI();
+    NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
+}
+
+void UIVehicleSelectMenuScreen::Preview() {
+    GlobalInterstitialAdManager::Show();
+    if (auto* game = GameManager::Instance()) game->PreviewVehicle(GameManager::PlayerVehicle());
+}
+
+void UIVehicleSelectMenuScreen::TuneCar() {
+    GlobalInterstitialAdManager::Show();
+    if (auto* game = GameManager::Instance()) game->CustomizeVehicle(GameManager::PlayerVehicle());
+}
+
+void UIVehicleSelectMenuScreen::Back() {
+    CheckVehicle();
+    ScreenNavigation::Open<UIMainMenuScreen>();
+    GlobalInterstitialAdManager::Show();
+}
+
+void UIVehicleSelectMenuScreen::CheckVehicle() {
+    auto* garage = VehicleGarageData::Instance();
+    if (!garage) return;
+    const auto* vehicle = garage->SelectedVehicle();
+    if (vehicle && vehicle->IsPurchased()) garage->SaveVehicle();
+    else garage->LoadVehicle();
+    const auto* trailer = garage->SelectedTrailer();
+    if (trailer && trailer->IsPurchased()) garage->SaveTrailer();
+    else garage->LoadTrailer();
+}
+
+} // namespace Project

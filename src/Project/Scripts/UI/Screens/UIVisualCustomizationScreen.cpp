@@ -1,0 +1,64 @@
+#include "Project/Scripts/UI/Screens/UIVisualCustomizationScreen.h"
+
+namespace Project {
+
+void UIVisualCustomizationScreen::Initialize(Vehicles::VisualCustomization* visualCustomization) {
+    Unlisten();
+    SetSlot(visualCustomization);
+    auto* current = slot.Get();
+    if (!current) return;
+    current->OnItemChanged.Add(this, &UIVisualCustomizationScreen::InitializeItem);
+    InitializeItem();
+}
+
+void UIVisualCustomizationScreen::Unlisten() {
+    if (auto* previous = slot.Get()) previous->OnItemChanged.Remove(this, &UIVisualCustomizationScreen::InitializeItem);
+}
+
+void UIVisualCustomizationScreen::OnDestroy() { Unlisten(); }
+
+void UIVisualCustomizationScreen::BindControls() {
+    if (nextButton) nextButton->OnClick.AddListener(this, &UIVisualCustomizationScreen::NextItem);
+    if (previousButton) previousButton->OnClick.AddListener(this, &UIVisualCustomizationScreen::PreviousItem);
+}
+
+void UIVisualCustomizationScreen::NextItem() {
+    if (auto* current = slot.Get()) current->NextItem(false);
+}
+
+void UIVisualCustomizationScreen::PreviousItem() {
+    if (auto* current = slot.Get()) current->PreviousItem(false);
+}
+
+void UIVisualCustomizationScreen::InitializeItem() {
+    auto* current = slot.Get();
+    auto* item = current ? current->CurrentItem() : nullptr;
+    if (!item) {
+        if (buyButtonPanel) buyButtonPanel->SetActive(false);
+        return;
+    }
+    if (item->IsPurchased()) {
+        current->Save();
+        if (buyButtonPanel) buyButtonPanel->SetActive(false);
+    } else {
+        ShowPrice(item->Price);
+        if (buyButtonPanel) buyButtonPanel->SetActive(true);
+    }
+}
+
+void UIVisualCustomizationScreen::OnBuy() {
+    auto* current = slot.Get();
+    auto* item = current ? current->CurrentItem() : nullptr;
+    if (!item) return;
+    item->SetIsPurchased(true);
+    current->Save();
+    if (buyButtonPanel) buyButtonPanel->SetActive(false);
+}
+
+void UIVisualCustomizationScreen::CloseSlot(Vehicles::VisualCustomization& current) {
+    SetCamera(current, false);
+    auto* item = current.CurrentItem();
+    if (item && !item->IsPurchased()) current.Load();
+}
+
+} // namespace Project
