@@ -141,6 +141,7 @@ Engine::Color PaintOf(const std::string& identifier) {
     if (identifier == "vehicle_hatchback") return {0.78f, 0.12f, 0.1f, 1.f};
     if (identifier == "vehicle_coupe") return {0.10f, 0.25f, 0.75f, 1.f};
     if (identifier == "trailer_flatbed") return {0.35f, 0.33f, 0.30f, 1.f};
+    if (identifier == "trailer_box") return {0.85f, 0.85f, 0.8f, 1.f};
     return {0.6f, 0.6f, 0.62f, 1.f};
 }
 
@@ -281,7 +282,7 @@ void BuildVehicleSelectMenu() {
     // The details on the right: the picture, owned or the price, and the ways on.
     auto* details = SidePanel(content, "Details", SideX, SideWidth)->GetSceneObject();
     const float inner = SideWidth - theme.spacing.padding * 2.f;
-    auto* pictureRect = Kit::Box("Preview", details, {inner, inner * 108.f / 192.f});
+    auto* pictureRect = Kit::Box("Picture", details, {inner, inner * 108.f / 192.f});
     screen->previewImage = pictureRect->GetSceneObject()->AddComponent<Engine::Image>();
     auto* owned = Caption(details, "Owned", "Owned", "Owned", inner, theme.fontSizes.title);
     owned->GetSceneObject()->GetComponentInChildren<Engine::Text>(true)->SetColor(theme.palette.accent);

@@ -63,10 +63,13 @@ SceneObject* CatalogueCar(const char* name, const char* identifier, const Color*
 
 const Color CoupeBlue{0.10f, 0.25f, 0.75f, 1.f};
 
+SceneObject* Trailer(const char* name, bool boxed);
+
 const bool registered = [] {
     AssetSystem::RegisterTemplate(CatalogueVehicles::HatchbackAddress, CatalogueVehicles::BuildHatchback);
     AssetSystem::RegisterTemplate(CatalogueVehicles::CoupeAddress, CatalogueVehicles::BuildCoupe);
     AssetSystem::RegisterTemplate(CatalogueVehicles::FlatbedTrailerAddress, CatalogueVehicles::BuildFlatbedTrailer);
+    AssetSystem::RegisterTemplate(CatalogueVehicles::BoxTrailerAddress, CatalogueVehicles::BuildBoxTrailer);
     return true;
 }();
 
@@ -76,9 +79,16 @@ SceneObject* CatalogueVehicles::BuildHatchback() { return CatalogueCar("Hatchbac
 
 SceneObject* CatalogueVehicles::BuildCoupe() { return CatalogueCar("Coupe", CoupeIdentifier, &CoupeBlue); }
 
-// A two-wheeled flatbed whose root is its hitch: the bed trails behind it. Kinematic until hitched.
-SceneObject* CatalogueVehicles::BuildFlatbedTrailer() {
-    auto* trailer = SceneObject::CreateTemplate("FlatbedTrailer");
+SceneObject* CatalogueVehicles::BuildFlatbedTrailer() { return Trailer("FlatbedTrailer", false); }
+
+SceneObject* CatalogueVehicles::BuildBoxTrailer() { return Trailer("BoxTrailer", true); }
+
+namespace {
+
+// A two-wheeled flatbed whose root is its hitch: the bed trails behind it, under a closed box when
+// `boxed`. Kinematic until hitched.
+SceneObject* Trailer(const char* name, bool boxed) {
+    auto* trailer = SceneObject::CreateTemplate(name);
     auto* body = trailer->AddComponent<Rigidbody>();
     body->SetMass(300.f);
     body->SetIsKinematic(true);
@@ -88,6 +98,7 @@ SceneObject* CatalogueVehicles::BuildFlatbedTrailer() {
     bed->SetCenter({0.f, 0.35f, bedZ});
     SceneKit::Box("Bed", trailer, {0.f, 0.35f, bedZ}, {1.7f, 0.3f, 3.f}, {0.35f, 0.33f, 0.30f, 1.f}, false);
     SceneKit::Box("Drawbar", trailer, {0.f, 0.3f, -0.4f}, {0.12f, 0.08f, 0.8f}, {0.15f, 0.15f, 0.17f, 1.f}, false);
+    if (boxed) SceneKit::Box("Box", trailer, {0.f, 1.1f, bedZ}, {1.7f, 1.2f, 3.f}, {0.85f, 0.85f, 0.8f, 1.f}, false);
     for (float x : {-0.8f, 0.8f}) {
         auto* w = SceneObject::Create("Wheel", trailer);
         w->GetTransform()->SetLocalPosition({x, 0.3f, bedZ});
@@ -102,5 +113,7 @@ SceneObject* CatalogueVehicles::BuildFlatbedTrailer() {
     controller->Joint = trailer->AddComponent<FixedJoint>();
     return trailer;
 }
+
+} // namespace
 
 } // namespace Content

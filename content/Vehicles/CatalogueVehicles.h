@@ -13,14 +13,17 @@ public:
     static constexpr const char* HatchbackAddress = "Vehicles/Hatchback";
     static constexpr const char* CoupeAddress = "Vehicles/Coupe";
     static constexpr const char* FlatbedTrailerAddress = "Trailers/Flatbed";
+    static constexpr const char* BoxTrailerAddress = "Trailers/Box";
     static constexpr const char* HatchbackIdentifier = "vehicle_hatchback";
     static constexpr const char* CoupeIdentifier = "vehicle_coupe";
     static constexpr const char* FlatbedTrailerIdentifier = "trailer_flatbed";
+    static constexpr const char* BoxTrailerIdentifier = "trailer_box";
 
     // Each returns a stored template; the asset system calls them on first use.
     static Engine::SceneObject* BuildHatchback();
     static Engine::SceneObject* BuildCoupe();
     static Engine::SceneObject* BuildFlatbedTrailer();
+    static Engine::SceneObject* BuildBoxTrailer();
 };
 
 } // namespace Content

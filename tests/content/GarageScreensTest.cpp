@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
+#include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Scriptables/VehicleGarageData.h"
+#include "Project/Scripts/UI/Screens/UILicensePlateCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UILightColorCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIMaterialColorCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleCustomizationMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehiclePreviewMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIVisualCustomizationScreen.h"
+#include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "ScreensTestSupport.h"
+#include "TestSupport/CaseName.h"
+#include "content/Scenes/MapScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
+
+namespace ContentTesting {
+namespace {
+
+using namespace Project;
+using namespace Project::Vehicles;
+using NorvixGames::QuickDatabase::QuickDB;
+using NorvixGames::VixGUI::ViewportManager;
+using TestSupport::PrintTo;
+
+constexpr const char* Catalogue = "UIVehicleSelectMenuScreen";
+constexpr const char* Menu = "UIVehicleCustomizationMenuScreen";
+
+// The booted game with a map scene's game manager and its spawned car under the interface.
+class GarageScreensTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        Engine::SceneManager::LoadScene(Content::MapScene::Name);
+        ASSERT_TRUE(runtime->RunUntil([] { return GameManager::PlayerVehicle() != nullptr; }, 5.f));
+        orbit = Make("Orbit");
+        orbit->SetActive(false);
+        GameManager::Instance()->globalOrbitCamera = orbit;
+        Settle();
+    }
+
+    Engine::SceneObject* orbit = nullptr;
+
+    static VehicleGarageData& Garage() { return *VehicleGarageData::Instance(); }
+    static NorvixGames::CurrencySystem::GameCurrency& Credit() {
+        return NorvixGames::CurrencySystem::GameCurrencySettings::Instance()->Credit;
+    }
+    static VehicleCustomizationModule& Module() { return *GameManager::PlayerVehicle()->CustomizationModule; }
+    template <class T>
+    static T* Screen() { return ViewportManager::GetScreen<T>(); }
+    static bool Active(const std::string& screen, const std::string& path) {
+        auto* object = Find(screen, path);
+        return object && object->ActiveInHierarchy();
+    }
+    static std::string TextAt(const std::string& screen, const std::string& path) {
+        auto* object = Find(screen, path);
+        auto* text = object ? object->GetComponentInChildren<Engine::Text>(true) : nullptr;
+        return text ? text->GetText() : "(none)";
+    }
+
+    void OpenCatalogue() {
+        Open<UIVehicleSelectMenuScreen>();
+        ASSERT_EQ(CurrentScreen(), Catalogue);
+    }
+    void Customize() {
+        GameManager::Instance()->CustomizeVehicle(GameManager::PlayerVehicle());
+        Settle();
+        ASSERT_EQ(CurrentScreen(), Menu);
+    }
+    // Opens the slot's editor from its button in the tuning menu.
+    void Edit(const std::string& identifier) {
+        Customize();
+        for (auto& button : Screen<UIVehicleCustomizationMenuScreen>()->Buttons())
+            if (button->CustomizationType()->Identifier == identifier) {
+                button->OnClick();
+                Settle();
+                return;
+            }
+        FAIL() << "no button for " << identifier;
+    }
+    static void Buy(const Engine::Ref<NorvixGames::VixGUI::BuyButton>& buy) {
+        buy->GetComponent<Engine::Button>()->OnClick.Invoke();
+    }
+};
+
+// ----- The catalogue -----
+
+struct CheckCase {
+    const char* name;
+    bool vehicleOwned;
+    bool trailerOwned;
+};
+
+class CheckVehicleTest : public GarageScreensTest, public ::testing::WithParamInterface<CheckCase> {};
+
+// The coupe and the box trailer are priced; each is made owned or left unowned, chosen, and Back
+// keeps each choice only where it is owned.
+TEST_P(CheckVehicleTest, BackKeepsOwnedChoicesAndRevertsTheOthersToTheSavedOnes) {
+    const auto& c = GetParam();
+    auto& garage = Garage();
+    if (c.vehicleOwned) garage.FindVehicle("vehicle_coupe")->SetIsPurchased(true);
+    if (c.trailerOwned) garage.FindTrailer("trailer_box")->SetIsPurchased(true);
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    Click(Catalogue, "List/Tabs/Tab Trailers");
+    Click(Catalogue, "List/Panel Trailers/trailer_box");
+    ASSERT_EQ(garage.SelectedVehicle()->Identifier, "vehicle_coupe");
+    ASSERT_EQ(garage.SelectedTrailer()->Identifier, "trailer_box");
+
+    Click(Catalogue, "Back");
+    EXPECT_EQ(CurrentScreen(), "UIMainMenuScreen");
+    EXPECT_EQ(garage.SelectedVehicle()->Identifier, c.vehicleOwned ? "vehicle_coupe" : "vehicle_hatchback");
+    EXPECT_EQ(garage.SelectedTrailer()->Identifier, c.trailerOwned ? "trailer_box" : "trailer_flatbed");
+    EXPECT_EQ(QuickDB::Has(VehicleGarageData::VehicleSaveKey), c.vehicleOwned);
+    EXPECT_EQ(QuickDB::Has(VehicleGarageData::TrailerSaveKey), c.trailerOwned);
+    if (c.vehicleOwned)
+        EXPECT_EQ(QuickDB::Get(VehicleGarageData::VehicleSaveKey, VehicleGarageData::SaveData{}).selectedVehicle, "vehicle_coupe");
+    if (c.trailerOwned)
+        EXPECT_EQ(QuickDB::Get(VehicleGarageData::TrailerSaveKey, VehicleGarageData::SaveData{}).selectedTrailer, "trailer_box");
+    // The car on show follows the selection back.
+    runtime->RunFor(0.5f);
+    EXPECT_EQ(Module().VehicleIdentifier, garage.SelectedVehicle()->Identifier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owned, CheckVehicleTest,
+                         ::testing::Values(CheckCase{"Both", true, true}, CheckCase{"VehicleOnly", true, false},
+                                           CheckCase{"TrailerOnly", false, true}, CheckCase{"Neither", false, false}),
+                         TestSupport::CaseName{});
+
+struct DetailsCase {
+    const char* name;
+    bool trailerTab;
+    const char* entry;
+    bool owned;
+};
+
+class DetailsTest : public GarageScreensTest, public ::testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(DetailsTest, TheDetailsShowThePriceOnlyForAnUnownedEntryAndTheCarButtonsOnlyOnTheVehicleTab) {
+    const auto& c = GetParam();
+    OpenCatalogue();
+    if (c.trailerTab) Click(Catalogue, "List/Tabs/Tab Trailers");
+    Click(Catalogue, std::string("List/Panel ") + (c.trailerTab ? "Trailers/" : "Vehicles/") + c.entry);
+    EXPECT_EQ(Active(Catalogue, "Details/PriceBox"), !c.owned);
+    EXPECT_EQ(Active(Catalogue, "Details/PriceBox/Buy"), !c.owned);
+    EXPECT_EQ(Active(Catalogue, "Details/Owned"), c.owned);
+    EXPECT_EQ(Active(Catalogue, "Details/Preview"), !c.trailerTab);
+    EXPECT_EQ(Active(Catalogue, "Details/Tune"), c.owned && !c.trailerTab);
+    auto* screen = Screen<UIVehicleSelectMenuScreen>();
+    const auto* item = c.trailerTab ? static_cast<const VehicleGarageData::EntryData*>(Garage().SelectedTrailer())
+                                    : Garage().SelectedVehicle();
+    EXPECT_EQ(item->Identifier, c.entry);
+    EXPECT_EQ(screen->previewImage->GetSprite(), item->Preview.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DetailsTest,
+                         ::testing::Values(DetailsCase{"FreeVehicle", false, "vehicle_hatchback", true},
+                                           DetailsCase{"PricedVehicle", false, "vehicle_coupe", false},
+                                           DetailsCase{"FreeTrailer", true, "trailer_flatbed", true},
+                                           DetailsCase{"PricedTrailer", true, "trailer_box", false}),
+                         TestSupport::CaseName{});
+
+TEST_F(GarageScreensTest, BuyingTheSelectedVehicleMarksItsButtonAndTheDetailsAndAsksForAReview) {
+    Credit().SetValue(30000.f);
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    ASSERT_EQ(TextAt(Catalogue, "Details/PriceBox/Buy"), Credit().ToStringVal(25000.f, 0, true, true, true));
+    EXPECT_FALSE(Active(Catalogue, "List/Panel Vehicles/vehicle_coupe/Owned"));
+    const int reviews = ReviewRequests();
+    Click(Catalogue, "Details/PriceBox/Buy");
+    EXPECT_TRUE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 5000.f);
+    EXPECT_TRUE(Active(Catalogue, "List/Panel Vehicles/vehicle_coupe/Owned"));
+    EXPECT_TRUE(Active(Catalogue, "Details/Owned"));
+    EXPECT_FALSE(Active(Catalogue, "Details/PriceBox"));
+    EXPECT_TRUE(Active(Catalogue, "Details/Tune"));
+    EXPECT_EQ(ReviewRequests() - reviews, 1);
+}
+
+TEST_F(GarageScreensTest, AfterATabChangeTheBuyButtonBuysTheOpenTabsEntry) {
+    Credit().SetValue(30000.f);
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    Click(Catalogue, "List/Tabs/Tab Trailers");
+    Garage().SelectTrailer(Garage().FindTrailer("trailer_box"));
+    Click(Catalogue, "List/Tabs/Tab Vehicles");
+    Click(Catalogue, "List/Tabs/Tab Trailers");
+    EXPECT_EQ(TextAt(Catalogue, "Details/PriceBox/Buy"), Credit().ToStringVal(8000.f, 0, true, true, true));
+    Click(Catalogue, "Details/PriceBox/Buy");
+    EXPECT_TRUE(Garage().FindTrailer("trailer_box")->IsPurchased());
+    EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 22000.f);
+}
+
+TEST_F(GarageScreensTest, BuyingWithTooLittleCreditChangesNothing) {
+    Credit().SetValue(100.f);
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    Click(Catalogue, "Details/PriceBox/Buy");
+    EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 100.f);
+    EXPECT_TRUE(Active(Catalogue, "Details/PriceBox"));
+}
+
+TEST_F(GarageScreensTest, TheHighlightEasesTowardsTheSelectionOnScaledTimeAndRestsWhilePaused) {
+    OpenCatalogue();
+    auto& buttons = Screen<UIVehicleSelectMenuScreen>()->VehicleButtons();
+    ASSERT_EQ(buttons.size(), Garage().Vehicles().size());
+    auto& hatchback = *buttons[0];
+    auto& coupe = *buttons[1];
+    ASSERT_EQ(Garage().SelectedVehicle(), hatchback.Entry());
+    runtime->RunFor(2.f);
+    EXPECT_NEAR(hatchback.highlightGroup->Alpha(), 1.f, 1e-3f);
+    Garage().SelectVehicle(coupe.Entry());
+    const float before = coupe.highlightGroup->Alpha();
+    Step(0.05f);
+    EXPECT_NEAR(coupe.highlightGroup->Alpha(), before + (1.f - before) * 0.25f, 1e-4f);
+    EXPECT_LT(hatchback.highlightGroup->Alpha(), 1.f);
+    EXPECT_GT(coupe.normalGroup->Alpha(), 0.f);
+
+    GameManager::PauseGame();
+    const float paused = coupe.highlightGroup->Alpha();
+    runtime->RunFor(0.5f);
+    EXPECT_FLOAT_EQ(coupe.highlightGroup->Alpha(), paused);
+    GameManager::ContinueGame();
+    runtime->RunFor(2.f);
+    EXPECT_NEAR(coupe.highlightGroup->Alpha(), 1.f, 1e-3f);
+    EXPECT_NEAR(hatchback.highlightGroup->Alpha(), 0.f, 1e-3f);
+}
+
+struct GarageWay {
+    const char* name;
+    const char* control;
+    const char* after;
+    int interstitials;
+    bool orbitStays;
+};
+
+class GarageWayTest : public GarageScreensTest, public ::testing::WithParamInterface<GarageWay> {};
+
+TEST_P(GarageWayTest, TheCatalogueLeadsOnWithAnInterstitialAndKeepsTheOrbitCameraOnlyForAGarageView) {
+    const auto& c = GetParam();
+    OpenCatalogue();
+    orbit->SetActive(true);
+    const int ads = InterstitialRequests();
+    Click(Catalogue, c.control);
+    EXPECT_EQ(CurrentScreen(), c.after);
+    EXPECT_EQ(InterstitialRequests() - ads, c.interstitials);
+    EXPECT_EQ(orbit->ActiveSelf(), c.orbitStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GarageWayTest,
+                         ::testing::Values(GarageWay{"Preview", "Details/Preview", "UIVehiclePreviewMenuScreen", 1, true},
+                                           GarageWay{"Tune", "Details/Tune", Menu, 1, true},
+                                           GarageWay{"Back", "Back", "UIMainMenuScreen", 1, false}),
+                         TestSupport::CaseName{});
+
+TEST_F(GarageScreensTest, ThePreviewGoesBackToTheCatalogueByItsButtonAndByTheBackKey) {
+    OpenCatalogue();
+    Click(Catalogue, "Details/Preview");
+    Click("UIVehiclePreviewMenuScreen", "Back");
+    EXPECT_EQ(CurrentScreen(), Catalogue);
+    Click(Catalogue, "Details/Preview");
+    BackKey();
+    EXPECT_EQ(CurrentScreen(), Catalogue);
+}
+
+// ----- The tuning menu -----
+
+// A slot kind that has no editor.
+class PaintProtection : public CustomizationType {
+public:
+    void Save() override {}
+    void Load() override {}
+
+protected:
+    void OnInitialize() override {}
+};
+
+TEST_F(GarageScreensTest, TheMenuListsEverySlotUnderItsPlaceLabelledInTheCurrentLanguage) {
+    Customize();
+    auto* menu = Screen<UIVehicleCustomizationMenuScreen>();
+    EXPECT_EQ(menu->CustomizationModule(), &Module());
+    int exterior = 0, interior = 0;
+    for (auto* slot : Module().CustomizationTypes()) (slot->Location == CustomizationType::LocationType::Exterior ? exterior : interior)++;
+    ASSERT_GT(exterior, 0);
+    ASSERT_GT(interior, 0);
+    EXPECT_EQ(menu->exteriorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(exterior + 1)) << "and the hidden template";
+    EXPECT_EQ(menu->interiorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(interior));
+    EXPECT_EQ(menu->Buttons().size(), Module().CustomizationTypes().size());
+    EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Label"), "Paint");
+    EXPECT_EQ(TextAt(Menu, "Interior/Buttons/Seats/Label"), "Seats");
+    EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Number"), "1");
+    Engine::LocalizationSettings::Instance().SetSelectedLocale(Engine::LocaleIdentifier{"de"});
+    Step();
+    EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Label"), "Lackierung");
+}
+
+TEST_F(GarageScreensTest, ASecondInitializeReplacesTheFirstVehiclesButtons) {
+    Customize();
+    auto* menu = Screen<UIVehicleCustomizationMenuScreen>();
+    std::vector<Engine::Ref<UICustomizationTypeButton>> first = menu->Buttons();
+    Garage().SelectVehicle(Garage().FindVehicle("vehicle_coupe"));
+    ASSERT_TRUE(runtime->RunUntil([] { return Module().VehicleIdentifier == "vehicle_coupe"; }, 2.f));
+    menu->Initialize(&Module());
+    Step();
+    for (auto& button : first) EXPECT_FALSE(button) << "a button of the first car is left";
+    ASSERT_EQ(menu->Buttons().size(), Module().CustomizationTypes().size());
+    for (auto& button : menu->Buttons()) EXPECT_EQ(button->Vehicle(), Module().GetSceneObject());
+}
+
+TEST_F(GarageScreensTest, ASlotPlacedNeitherOutsideNorInsideEndsTheRebuildThereAndKeepsTheButtonsBeforeIt) {
+    auto& slots = Module().CustomizationTypes();
+    slots[2]->Location = static_cast<CustomizationType::LocationType>(7);
+    Engine::Log::Capture log;
+    Customize();
+    EXPECT_EQ(Screen<UIVehicleCustomizationMenuScreen>()->Buttons().size(), 2u);
+    EXPECT_TRUE(log.Contains(slots[2]->Identifier));
+}
+
+TEST_F(GarageScreensTest, TheMenusBackReopensTheCatalogueWithAReviewAndAnInterstitial) {
+    Customize();
+    Open<UIMainMenuScreen>();
+    Customize();
+    const int ads = InterstitialRequests(), reviews = ReviewRequests();
+    BackKey();
+    EXPECT_EQ(CurrentScreen(), Catalogue);
+    EXPECT_EQ(InterstitialRequests() - ads, 1);
+    EXPECT_EQ(ReviewRequests() - reviews, 1);
+}
+
+struct KindCase {
+    const char* name;
+    const char* slot;
+    const char* editor;
+};
+
+class EditorKindTest : public GarageScreensTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(EditorKindTest, EachKindOpensItsEditorSetToTheSlot) {
+    const auto& c = GetParam();
+    Edit(c.slot);
+    EXPECT_EQ(CurrentScreen(), c.editor);
+    auto* editor = ViewportManager::CurrentViewport()->Screens()[0].Get();
+    const CustomizationType* slot = nullptr;
+    if (auto* e = dynamic_cast<UILightColorCustomizationScreen*>(editor)) slot = e->Slot();
+    if (auto* e = dynamic_cast<UIMaterialColorCustomizationScreen*>(editor)) slot = e->Slot();
+    if (auto* e = dynamic_cast<UIVisualCustomizationScreen*>(editor)) slot = e->Slot();
+    if (auto* e = dynamic_cast<UIWheelSettingsCustomizationScreen*>(editor)) slot = e->Slot();
+    if (auto* e = dynamic_cast<UILicensePlateCustomizationScreen*>(editor)) slot = e->LicensePlate();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Identifier, c.slot);
+    EXPECT_TRUE(slot->Camera->GetSceneObject()->ActiveSelf()) << "the slot's preview camera";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EditorKindTest,
+    ::testing::Values(KindCase{"Light", "HeadLightColor", "UILightColorCustomizationScreen"},
+                      KindCase{"Material", "BodyColor", "UIMaterialColorCustomizationScreen"},
+                      KindCase{"Visual", "Spoilers", "UIVisualCustomizationScreen"},
+                      KindCase{"VisualSubclass", "Wheels", "UIVisualCustomizationScreen"},
+                      KindCase{"WheelSettings", "WheelSettings", "UIWheelSettingsCustomizationScreen"},
+                      KindCase{"Plate", "LicensePlate", "UILicensePlateCustomizationScreen"}),
+    TestSupport::CaseName{});
+
+TEST_F(GarageScreensTest, AKindWithoutAnEditorThrowsFromTheViewportAndItsClickOpensNothing) {
+    Customize();
+    auto* button = Screen<UIVehicleCustomizationMenuScreen>()->Buttons()[0].Get();
+    PaintProtection protection;
+    protection.Identifier = "PaintProtection";
+    protection.Initialize(&Module());
+    button->Initialize(Module().GetSceneObject(), &protection);
+    try {
+        button->GetCustomizationScreenViewport();
+        ADD_FAILURE() << "no throw";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Customization Screen Not Found");
+    }
+    Engine::Log::Capture log;
+    button->OnClick();
+    Settle();
+    EXPECT_EQ(CurrentScreen(), Menu);
+    EXPECT_TRUE(log.Contains("Customization Screen Not Found"));
+}
+
+} // namespace
+} // namespace ContentTesting
