@@ -319,7 +319,8 @@ TEST_F(GarageScreensTest, ASecondInitializeReplacesTheFirstVehiclesButtons) {
     auto* menu = Screen<UIVehicleCustomizationMenuScreen>();
     std::vector<Engine::Ref<UICustomizationTypeButton>> first = menu->Buttons();
     Garage().SelectVehicle(Garage().FindVehicle("vehicle_coupe"));
-    ASSERT_TRUE(runtime->RunUntil([] { return Module().VehicleIdentifier == "vehicle_coupe"; }, 2.f));
+    ASSERT_TRUE(runtime->RunUntil(
+        [] { return GameManager::PlayerVehicle() && Module().VehicleIdentifier == "vehicle_coupe"; }, 2.f));
     menu->Initialize(&Module());
     Step();
     for (auto& button : first) EXPECT_FALSE(button) << "a button of the first car is left";
