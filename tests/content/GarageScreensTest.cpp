@@ -20,6 +20,7 @@
 #include "Project/Scripts/UI/Screens/UIVisualCustomizationScreen.h"
 #include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/VehicleParts/VehicleLightModule.h"
 #include "ScreensTestSupport.h"
 #include "TestSupport/CaseName.h"
 #include "content/Scenes/MapScene.h"
@@ -400,6 +401,213 @@ TEST_F(GarageScreensTest, AKindWithoutAnEditorThrowsFromTheViewportAndItsClickOp
     Settle();
     EXPECT_EQ(CurrentScreen(), Menu);
     EXPECT_TRUE(log.Contains("Customization Screen Not Found"));
+}
+
+// ----- The editors -----
+
+// What an editor case changes on the car and reads back.
+struct EditCase {
+    const char* name;
+    const char* slot;
+    bool buy;
+    // Where leaving returns to, when browsing itself stored something on the way.
+    const char* stored = nullptr;
+};
+
+class EditorTest : public GarageScreensTest, public ::testing::WithParamInterface<EditCase> {
+protected:
+    // Changes the slot through the open editor's controls.
+    void Change(const std::string& slot) {
+        if (slot == "HeadLightColor") Screen<UILightColorCustomizationScreen>()->colorPicker->SetColor(Changed);
+        if (slot == "BodyColor") Screen<UIMaterialColorCustomizationScreen>()->colorPicker->SetColor(Changed);
+        if (slot == "WheelSettings") Screen<UIWheelSettingsCustomizationScreen>()->Items()[0]->camberSlider->SetValue(4.f);
+        if (slot == "Spoilers") {
+            Click("UIVisualCustomizationScreen", "Bar/Next");
+            Click("UIVisualCustomizationScreen", "Bar/Next");
+        }
+        Step();
+    }
+    // The slot's state as one string, to compare before and after.
+    static std::string State(const std::string& slot) {
+        auto& m = Module();
+        auto colour = [](Engine::Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+        if (slot == "HeadLightColor") return colour(m.headLightColor.Color());
+        if (slot == "BodyColor") return colour(m.bodyColor.Color());
+        if (slot == "WheelSettings") return std::to_string(m.wheelSettings.Axles()[0].Camber());
+        if (slot == "Spoilers") return m.spoilers.CurrentItem()->Identifier;
+        return {};
+    }
+    static NorvixGames::VixGUI::BuyButton* BuyOf(const std::string& slot) {
+        if (slot == "HeadLightColor") return Screen<UILightColorCustomizationScreen>()->buyButton.Get();
+        if (slot == "BodyColor") return Screen<UIMaterialColorCustomizationScreen>()->buyButton.Get();
+        if (slot == "WheelSettings") return Screen<UIWheelSettingsCustomizationScreen>()->buyButton.Get();
+        return Screen<UIVisualCustomizationScreen>()->buyButton.Get();
+    }
+    static constexpr Engine::Color Changed{0.f, 1.f, 0.f, 1.f};
+};
+
+TEST_P(EditorTest, LeavingWithoutBuyingRestoresTheStoredStateAndBuyingKeepsIt) {
+    const auto& c = GetParam();
+    Credit().SetValue(100000.f);
+    std::string stored = State(c.slot);
+    Edit(c.slot);
+    Change(c.slot);
+    const std::string previewed = State(c.slot);
+    ASSERT_NE(previewed, stored) << "the preview shows on the car";
+    if (c.stored) stored = c.stored;
+    if (c.buy) {
+        Buy(BuyOf(c.slot));
+        EXPECT_LT(Credit().Value(), 100000.f);
+    }
+    BackKey();
+    ASSERT_EQ(CurrentScreen(), Menu);
+    EXPECT_EQ(State(c.slot), c.buy ? previewed : stored);
+    // What is stored, as a fresh load reads it.
+    for (auto* slot : Module().CustomizationTypes())
+        if (slot->Identifier == c.slot) slot->Load();
+    EXPECT_EQ(State(c.slot), c.buy ? previewed : stored);
+    EXPECT_FALSE(Module().spoilers.Camera->GetSceneObject()->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, EditorTest,
+                         ::testing::Values(EditCase{"LightPreview", "HeadLightColor", false}, EditCase{"LightBought", "HeadLightColor", true},
+                                           EditCase{"PaintPreview", "BodyColor", false}, EditCase{"PaintBought", "BodyColor", true},
+                                           EditCase{"WheelsPreview", "WheelSettings", false},
+                                           EditCase{"WheelsBought", "WheelSettings", true},
+                                           EditCase{"PartPreview", "Spoilers", false, "SpoilerLip"},
+                                           EditCase{"PartBought", "Spoilers", true}),
+                         TestSupport::CaseName{});
+
+TEST_F(GarageScreensTest, ABuyWithTooLittleCreditKeepsThePreviewUntilTheEditorCloses) {
+    Credit().SetValue(10.f);
+    const Engine::Color stored = Module().bodyColor.Color();
+    Edit("BodyColor");
+    Screen<UIMaterialColorCustomizationScreen>()->colorPicker->SetColor({1.f, 0.f, 1.f, 1.f});
+    Buy(Screen<UIMaterialColorCustomizationScreen>()->buyButton);
+    EXPECT_FLOAT_EQ(Credit().Value(), 10.f);
+    EXPECT_FLOAT_EQ(Module().bodyColor.Color().g, 0.f) << "the preview stays";
+    BackKey();
+    EXPECT_FLOAT_EQ(Module().bodyColor.Color().g, stored.g);
+}
+
+TEST_F(GarageScreensTest, TheLightEditorTurnsTheHeadLightsOnAndPricesFromTheStart) {
+    Edit("HeadLightColor");
+    auto* lights = Module().GetComponent<NorvixGames::Vehicle::VehicleLightModule>();
+    EXPECT_TRUE(lights->headLight[0].light->Enabled());
+    EXPECT_EQ(TextAt("UILightColorCustomizationScreen", "Panel/Buy"),
+              Credit().ToStringVal(static_cast<float>(Module().headLightColor.Price), 0, true, true, true));
+}
+
+TEST_F(GarageScreensTest, APaintWithoutIntensityHidesItsBoxAndPaintsAtIntensityOne) {
+    ASSERT_FALSE(Module().bodyColor.IsHdr);
+    Edit("BodyColor");
+    auto* editor = Screen<UIMaterialColorCustomizationScreen>();
+    EXPECT_FALSE(editor->intensityBox->ActiveSelf());
+    EXPECT_TRUE(editor->smoothnessBox->ActiveSelf());
+    editor->intensitySlider->SetValueWithoutNotify(3.f);
+    editor->colorPicker->SetColor({0.2f, 0.4f, 0.6f, 1.f});
+    EXPECT_FLOAT_EQ(Module().bodyColor.Intensity(), 1.f);
+    editor->smoothnessSlider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(Module().bodyColor.Smoothness(), 0.25f);
+}
+
+TEST_F(GarageScreensTest, TheWheelEditorOpensOnTheStoredAxlesAndItsGlobalHeightIsClampedPerAxle) {
+    auto& axles = Module().wheelSettings.Axles();
+    ASSERT_EQ(axles.size(), 2u);
+    ASSERT_LT(axles[1].MaxHeight, axles[0].MaxHeight);
+    Edit("WheelSettings");
+    auto* editor = Screen<UIWheelSettingsCustomizationScreen>();
+    ASSERT_EQ(editor->Items().size(), 2u);
+    EXPECT_EQ(TextAt("UIWheelSettingsCustomizationScreen", "Panel/Buy"), Credit().ToStringVal(0.f, 0, true, true, true));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(editor->Items()[i]->heightSlider->Value(), axles[i].Height());
+        EXPECT_FLOAT_EQ(editor->Items()[i]->heightSlider->MaxValue(), axles[i].MaxHeight);
+    }
+    EXPECT_EQ(TextAt("UIWheelSettingsCustomizationScreen", "Panel/Axles/FrontAxle/Name"), "Front Axle");
+    EXPECT_FLOAT_EQ(editor->heightSlider->MaxValue(), axles[0].MaxHeight);
+
+    editor->heightSlider->SetValue(axles[0].MaxHeight);
+    EXPECT_FLOAT_EQ(axles[0].Height(), axles[0].MaxHeight);
+    EXPECT_FLOAT_EQ(axles[1].Height(), axles[1].MaxHeight) << "clamped to the rear axle's own limit";
+    EXPECT_FLOAT_EQ(editor->Items()[0]->heightSlider->Value(), 0.f) << "the axle sliders stay";
+    EXPECT_EQ(TextAt("UIWheelSettingsCustomizationScreen", "Panel/Buy"),
+              Credit().ToStringVal(static_cast<float>(Module().wheelSettings.Price), 0, true, true, true));
+}
+
+TEST_F(GarageScreensTest, BrowsingOntoAnOwnedPartStoresItAtOnceAndHidesThePrice) {
+    Edit("Spoilers");
+    auto& slot = Module().spoilers;
+    ASSERT_EQ(slot.CurrentItem()->Identifier, "SpoilerNone");
+    Click("UIVisualCustomizationScreen", "Bar/Next");
+    EXPECT_EQ(slot.CurrentItem()->Identifier, "SpoilerLip");
+    EXPECT_EQ(QuickDB::Get(slot.SaveKey(), VisualCustomization::SaveData{}).selectedItemIdentifier, "SpoilerLip");
+    EXPECT_FALSE(Active("UIVisualCustomizationScreen", "Bar/BuyPanel"));
+    Click("UIVisualCustomizationScreen", "Bar/Next");
+    EXPECT_TRUE(Active("UIVisualCustomizationScreen", "Bar/BuyPanel"));
+    Click("UIVisualCustomizationScreen", "Bar/Next");
+    EXPECT_EQ(slot.CurrentItem()->Identifier, "SpoilerWing") << "no wrap at the end";
+    BackKey();
+    EXPECT_EQ(slot.CurrentItem()->Identifier, "SpoilerLip") << "back to the last stored part";
+}
+
+TEST_F(GarageScreensTest, ThePlateShowsEachKeystrokeAndIsStoredOnlyOnceTheEditorHasHidden) {
+    Edit("LicensePlate");
+    auto* editor = Screen<UILicensePlateCustomizationScreen>();
+    auto& plate = Module().licensePlate;
+    EXPECT_EQ(editor->inputField->GetText(), plate.Text());
+    const std::string text = "Ünal \"7\" \\ ğ";
+    editor->inputField->SetText(text);
+    EXPECT_EQ(plate.Text(), text);
+    EXPECT_EQ(plate.licensePlates[0]->GetText(), text);
+    EXPECT_FALSE(QuickDB::Has(plate.SaveKey()));
+    ViewportManager::LoadPreviousViewport();
+    Step();
+    EXPECT_FALSE(QuickDB::Has(plate.SaveKey())) << "not while the hide runs";
+    Settle();
+    plate.SetText("other");
+    plate.Load();
+    EXPECT_EQ(plate.Text(), text);
+}
+
+TEST_F(GarageScreensTest, ReopeningAnEditorForAnotherSlotWhileItHidesClosesThePreviousSlotFirst) {
+    auto& head = Module().headLightColor;
+    auto& ambience = Module().ambienceLightColor;
+    const Engine::Color stored = head.Color();
+    Edit("HeadLightColor");
+    Screen<UILightColorCustomizationScreen>()->colorPicker->SetColor({0.f, 0.f, 1.f, 1.f});
+    ViewportManager::LoadPreviousViewport();
+    Step();
+    for (auto& button : Screen<UIVehicleCustomizationMenuScreen>()->Buttons())
+        if (button->CustomizationType() == &ambience) button->OnClick();
+    Settle();
+    EXPECT_EQ(Screen<UILightColorCustomizationScreen>()->Slot(), &ambience);
+    EXPECT_FLOAT_EQ(head.Color().b, stored.b) << "the head lights' preview is reverted";
+    EXPECT_FALSE(head.Camera->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(ambience.Camera->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(GarageScreensTest, ReopeningThePlateEditorForAnotherCarWhileItHidesStoresTheFirstPlate) {
+    Edit("LicensePlate");
+    auto& first = Module().licensePlate;
+    const std::string key = first.SaveKey();
+    Screen<UILicensePlateCustomizationScreen>()->inputField->SetText("FIRST 1");
+    ViewportManager::LoadPreviousViewport();
+    Step();
+    Garage().SelectVehicle(Garage().FindVehicle("vehicle_coupe"));
+    Screen<UILicensePlateCustomizationScreen>()->SetLicensePlate(nullptr);
+    EXPECT_EQ(QuickDB::Get(key, LicensePlateCustomization::SaveData{}).text, "FIRST 1");
+}
+
+TEST_F(GarageScreensTest, AnEditorWhoseCarIsSwappedLetsGoOfTheSlot) {
+    Edit("BodyColor");
+    auto* editor = Screen<UIMaterialColorCustomizationScreen>();
+    Garage().SelectVehicle(Garage().FindVehicle("vehicle_coupe"));
+    ASSERT_TRUE(runtime->RunUntil([] { return GameManager::PlayerVehicle() && Module().VehicleIdentifier == "vehicle_coupe"; }, 2.f));
+    EXPECT_EQ(editor->Slot(), nullptr);
+    editor->colorPicker->SetColor({1.f, 1.f, 0.f, 1.f});
+    BackKey();
+    EXPECT_EQ(CurrentScreen(), Menu);
+    for (auto& button : Screen<UIVehicleCustomizationMenuScreen>()->Buttons()) EXPECT_EQ(button->CustomizationType(), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/LoadHooks.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
@@ -17,6 +18,10 @@ struct Taken {
 };
 Taken taken;
 } // namespace
+
+// Each run's clock starts again from zero, so a press taken in an earlier run must not hide one
+// at the same frame and time of this run.
+ENGINE_LOAD_HOOK(BeforeSplashScreen, [] { taken = Taken{}; });
 
 bool ScreenNavigation::Take(bool down) {
     if (!down) return false;
