@@ -46,13 +46,16 @@ using NorvixGames::VixGUI::UIScreen;
 constexpr float PanelTop = 300.f;
 constexpr float SideX = 390.f;
 constexpr float SideWidth = 420.f;
-constexpr float PanelHeight = 640.f;
+constexpr float PanelHeight = 580.f;
+// The panels sit a little high, leaving the bottom corners to the way back and on.
+constexpr float PanelY = 40.f;
 
 const UITheme& Theme() { return UITheme::Current(); }
 
-Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string& name, float x, float width) {
-    auto* panel = Kit::Panel(name, content, {width, PanelHeight});
-    panel->SetAnchoredPosition({x, 0.f});
+Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string& name, float x, float width,
+                                 float height = PanelHeight) {
+    auto* panel = Kit::Panel(name, content, {width, height});
+    panel->SetAnchoredPosition({x, PanelY + (PanelHeight - height) * 0.5f});
     return panel;
 }
 
@@ -256,7 +259,7 @@ void BuildVehicleSelectMenu() {
         auto* button = Kit::Button(bar->GetSceneObject(), std::string("Tab ") + tab.name, tab.caption, tab.entry,
                                    {tabWidth, theme.spacing.rowHeight});
         Kit::RectOf(button)->SetAnchoredPosition({(index++ == 0 ? -1.f : 1.f) * (tabWidth + theme.spacing.gap) * 0.5f, 0.f});
-        auto* area = Kit::Box(std::string("Panel ") + tab.name, list, {SideWidth, 420.f});
+        auto* area = Kit::Box(std::string("Panel ") + tab.name, list, {SideWidth, 380.f});
         Grid(area, {190.f, 124.f}, 2);
         screen->*tab.content = area;
         manager->panels.push_back({area->GetSceneObject(), button});
@@ -292,9 +295,9 @@ void BuildVehicleSelectMenu() {
     screen->buyButton = PriceButton(priceBox->GetSceneObject(), inner);
     screen->previewButton = Kit::Button(details, "Preview", "Preview", "Preview", {inner, theme.spacing.rowHeight});
     screen->tuneButton = Kit::Button(details, "Tune", "Tune", "Tune", {inner, theme.spacing.rowHeight});
-    Kit::StackDown({Kit::Title(details, "Vehicles", "Vehicles"), pictureRect, owned, priceBox, Kit::RectOf(screen->previewButton.Get()),
+    Kit::StackDown({pictureRect, owned, priceBox, Kit::RectOf(screen->previewButton.Get()),
                     Kit::RectOf(screen->tuneButton.Get())},
-                   PanelHeight * 0.5f - 8.f);
+                   PanelHeight * 0.5f - theme.spacing.padding);
     // The owned mark and the price take turns in one place.
     priceBox->SetAnchoredPosition(owned->AnchoredPosition() - Engine::Vector2(0.f, (theme.spacing.rowHeight - owned->SizeDelta().y) * 0.5f));
     screen->backButton = CornerBack(content);
@@ -338,11 +341,14 @@ void BuildCustomizationMenu() {
         const float width = cell.x * entry.columns + 8.f * (entry.columns - 1) + theme.spacing.padding * 2.f;
         auto* panel = SidePanel(content, entry.name, entry.x, width)->GetSceneObject();
         auto* heading = Caption(panel, "Title", entry.caption, entry.entry, width, theme.fontSizes.button);
-        auto* area = Kit::Box("Buttons", panel, {width - theme.spacing.padding, 520.f});
+        auto* area = Kit::Box("Buttons", panel, {width - theme.spacing.padding, 470.f});
         Grid(area, cell, entry.columns);
         Kit::StackDown({heading, area}, PanelHeight * 0.5f - 12.f);
         screen->*entry.field = area;
     }
+    // The numbers count siblings: the interior list gets a hidden first child, as the exterior
+    // list has its hidden template, so both count from 1.
+    Engine::UI::CreateUIObject("Start", screen->interiorButtonContent->GetSceneObject())->GetSceneObject()->SetActive(false);
     // The slot button: its number on the left, the slot's name beside it.
     auto* templateButton = Kit::Button(screen->exteriorButtonContent->GetSceneObject(), "Slot Button", "", {}, cell);
     auto* object = templateButton->GetSceneObject();
@@ -363,12 +369,17 @@ void BuildCustomizationMenu() {
     OnClosed(screen, &Project::GameManager::OnVehicleCustomizeMenuClose);
 }
 
-// The right-hand panel of an editor, with its title.
-Engine::SceneObject* EditorPanel(Engine::SceneObject* content, const char* title, const char* entry,
+// The right-hand panel of an editor, `height` tall from the top of the garage panels, with its title.
+Engine::SceneObject* EditorPanel(Engine::SceneObject* content, const char* title, const char* entry, float height,
                                  std::vector<Engine::RectTransform*>& rows) {
-    auto* panel = SidePanel(content, "Panel", SideX, SideWidth)->GetSceneObject();
+    auto* panel = SidePanel(content, "Panel", SideX, SideWidth, height)->GetSceneObject();
     rows.push_back(Kit::Title(panel, title, entry));
     return panel;
+}
+
+// Where the first row of a panel starts, from its centre.
+float TopOf(Engine::SceneObject* panel) {
+    return static_cast<Engine::RectTransform*>(panel->GetTransform())->SizeDelta().y * 0.5f - 8.f;
 }
 
 Engine::ColorPicker* Picker(Engine::SceneObject* panel, float width) {
@@ -383,13 +394,13 @@ void BuildLightColorEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UILightColorCustomizationScreen>("UILightColorCustomizationScreen", content);
     std::vector<Engine::RectTransform*> rows;
-    auto* panel = EditorPanel(content, "Light Colour", "LightColor", rows);
+    auto* panel = EditorPanel(content, "Light Colour", "LightColor", 420.f, rows);
     screen->colorPicker = Picker(panel, Inner);
     rows.push_back(Kit::RectOf(screen->colorPicker.Get()));
     screen->buyButton = PriceButton(panel, Inner);
     screen->buyButtonPanel = screen->buyButton->GetSceneObject();
     rows.push_back(Kit::RectOf(screen->buyButton.Get()));
-    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    Kit::StackDown(rows, TopOf(panel));
     screen->backButton = CornerBack(content);
 }
 
@@ -398,7 +409,7 @@ void BuildMaterialColorEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIMaterialColorCustomizationScreen>("UIMaterialColorCustomizationScreen", content);
     std::vector<Engine::RectTransform*> rows;
-    auto* panel = EditorPanel(content, "Paint", "PaintColor", rows);
+    auto* panel = EditorPanel(content, "Paint", "PaintColor", PanelHeight, rows);
     screen->colorPicker = Picker(panel, Inner);
     rows.push_back(Kit::RectOf(screen->colorPicker.Get()));
     struct Row {
@@ -426,7 +437,7 @@ void BuildMaterialColorEditor() {
     screen->buyButton = PriceButton(panel, Inner);
     screen->buyButtonPanel = screen->buyButton->GetSceneObject();
     rows.push_back(Kit::RectOf(screen->buyButton.Get()));
-    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    Kit::StackDown(rows, TopOf(panel));
     screen->backButton = CornerBack(content);
 }
 
@@ -448,9 +459,9 @@ void BuildVisualEditor() {
     screen->buyButtonPanel = buyPanel->GetSceneObject();
     screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
     auto* heading = Kit::Title(content, "Parts", "Parts");
-    heading->SetAnchorMin({0.5f, 1.f});
-    heading->SetAnchorMax({0.5f, 1.f});
-    heading->SetAnchoredPosition({0.f, -theme.spacing.padding - theme.spacing.rowHeight * 0.5f});
+    heading->SetAnchorMin({0.5f, 0.f});
+    heading->SetAnchorMax({0.5f, 0.f});
+    heading->SetAnchoredPosition({0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 2.f});
     screen->backButton = CornerBack(content);
 }
 
@@ -492,7 +503,7 @@ void BuildWheelSettingsEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIWheelSettingsCustomizationScreen>("UIWheelSettingsCustomizationScreen", content);
     std::vector<Engine::RectTransform*> rows;
-    auto* panel = EditorPanel(content, "Suspension", "Suspension", rows);
+    auto* panel = EditorPanel(content, "Suspension", "Suspension", PanelHeight, rows);
     screen->heightSlider = CompactSlider(panel, "AllAxles", "All axles", "AllAxles", Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
     rows.push_back(static_cast<Engine::RectTransform*>(screen->heightSlider->GetSceneObject()->GetTransform()->Parent()->Parent()));
     auto* items = Kit::Box("Axles", panel, {Inner, 340.f});
@@ -509,7 +520,7 @@ void BuildWheelSettingsEditor() {
     screen->buyButton = PriceButton(panel, Inner);
     screen->buyButtonPanel = screen->buyButton->GetSceneObject();
     rows.push_back(Kit::RectOf(screen->buyButton.Get()));
-    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    Kit::StackDown(rows, TopOf(panel));
     screen->backButton = CornerBack(content);
 }
 
@@ -518,7 +529,7 @@ void BuildLicensePlateEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UILicensePlateCustomizationScreen>("UILicensePlateCustomizationScreen", content);
     std::vector<Engine::RectTransform*> rows;
-    auto* panel = EditorPanel(content, "Licence Plate", "PlateText", rows);
+    auto* panel = EditorPanel(content, "Licence Plate", "PlateText", 200.f, rows);
     auto* field = Engine::UI::CreateInputField("PlateText", panel);
     Kit::RectOf(field)->SetSizeDelta({Inner, theme.spacing.rowHeight});
     field->SetCharacterLimit(12);
@@ -533,7 +544,7 @@ void BuildLicensePlateEditor() {
     }
     screen->inputField = field;
     rows.push_back(Kit::RectOf(field));
-    Kit::StackDown(rows, PanelHeight * 0.5f - 8.f);
+    Kit::StackDown(rows, TopOf(panel));
     screen->backButton = CornerBack(content);
 }
 

@@ -20,11 +20,14 @@
 #include "Project/Scripts/UI/Screens/UIVisualCustomizationScreen.h"
 #include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleLightModule.h"
 #include "ScreensTestSupport.h"
 #include "TestSupport/CaseName.h"
-#include "content/Scenes/MapScene.h"
+#include "content/Scenes/SceneKit.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/core/SceneManager.h"
@@ -45,16 +48,30 @@ using TestSupport::PrintTo;
 constexpr const char* Catalogue = "UIVehicleSelectMenuScreen";
 constexpr const char* Menu = "UIVehicleCustomizationMenuScreen";
 
-// The booted game with a map scene's game manager and its spawned car under the interface.
+// The booted game on the showroom's main menu, with a game manager, its orbit camera and the
+// spawned catalogue car.
 class GarageScreensTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        Engine::SceneManager::LoadScene(Content::MapScene::Name);
-        ASSERT_TRUE(runtime->RunUntil([] { return GameManager::PlayerVehicle() != nullptr; }, 5.f));
+        auto* game = Make("GameManager")->AddComponent<GameManager>();
+        Content::SceneKit::Box("Floor", nullptr, {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f}, {0.3f, 0.32f, 0.35f, 1.f});
+        auto* sun = Make("Sun");
+        sun->GetTransform()->SetEulerAngles({50.f, -30.f, 0.f});
+        sun->AddComponent<Engine::Light>()->SetType(Engine::LightType::Directional);
+        auto* spawner = Make("Spawner");
+        spawner->GetTransform()->SetPosition({0.f, 0.6f, 0.f});
+        game->playerVehicleSpawner = spawner->AddComponent<PlayerVehicleSpawner>();
+        // The orbit rig's camera looks at the car from its front left.
         orbit = Make("Orbit");
+        auto* lens = Make("Lens", orbit);
+        lens->GetTransform()->SetLocalPosition({-4.5f, 2.2f, 5.5f});
+        lens->GetTransform()->SetLocalEulerAngles({15.f, 140.f, 0.f});
+        lens->SetTag(Engine::Camera::MainCameraTag);
+        lens->AddComponent<Engine::Camera>()->SetFieldOfView(55.f);
         orbit->SetActive(false);
-        GameManager::Instance()->globalOrbitCamera = orbit;
+        game->globalOrbitCamera = orbit;
+        ASSERT_TRUE(runtime->RunUntil([] { return GameManager::PlayerVehicle() != nullptr; }, 5.f));
         Settle();
     }
 
@@ -305,11 +322,12 @@ TEST_F(GarageScreensTest, TheMenuListsEverySlotUnderItsPlaceLabelledInTheCurrent
     ASSERT_GT(exterior, 0);
     ASSERT_GT(interior, 0);
     EXPECT_EQ(menu->exteriorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(exterior + 1)) << "and the hidden template";
-    EXPECT_EQ(menu->interiorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(interior));
+    EXPECT_EQ(menu->interiorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(interior + 1)) << "and its start";
     EXPECT_EQ(menu->Buttons().size(), Module().CustomizationTypes().size());
     EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Label"), "Paint");
     EXPECT_EQ(TextAt(Menu, "Interior/Buttons/Seats/Label"), "Seats");
     EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Number"), "1");
+    EXPECT_EQ(TextAt(Menu, "Interior/Buttons/AmbienceLightColor/Number"), "1");
     Engine::LocalizationSettings::Instance().SetSelectedLocale(Engine::LocaleIdentifier{"de"});
     Step();
     EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Label"), "Lackierung");
@@ -608,6 +626,44 @@ TEST_F(GarageScreensTest, AnEditorWhoseCarIsSwappedLetsGoOfTheSlot) {
     BackKey();
     EXPECT_EQ(CurrentScreen(), Menu);
     for (auto& button : Screen<UIVehicleCustomizationMenuScreen>()->Buttons()) EXPECT_EQ(button->CustomizationType(), nullptr);
+}
+
+// Pictures of every garage screen over the car; none may be blank. Set DRIVE_SCREEN_CAPTURES to
+// a folder to keep them.
+TEST_F(GarageScreensTest, EveryGarageScreenDrawsAPictureThatIsNotBlank) {
+    namespace fs = std::filesystem;
+    const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES");
+    auto capture = [&](const std::string& name) {
+        Settle();
+        auto* picture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+        std::set<uint32_t> colours;
+        for (int y = 0; y < picture->Height(); y += 16)
+            for (int x = 0; x < picture->Width(); x += 16) {
+                Engine::Color32 c(picture->GetPixel(x, y));
+                colours.insert(c.r | c.g << 8 | c.b << 16);
+            }
+        EXPECT_GT(colours.size(), 3u) << name << " is nearly one colour";
+        Engine::Object::Destroy(picture);
+        if (keep) Engine::ScreenCapture::CaptureScreenshot((fs::path(keep) / (name + ".png")).string());
+    };
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    capture("garage-vehicles");
+    Click(Catalogue, "List/Tabs/Tab Trailers");
+    Click(Catalogue, "List/Panel Trailers/trailer_box");
+    capture("garage-trailers");
+    Click(Catalogue, "List/Tabs/Tab Vehicles");
+    ASSERT_FALSE(Screen<UIVehicleSelectMenuScreen>()->IsTrailerPanelActive());
+    Click(Catalogue, "List/Panel Vehicles/vehicle_hatchback");
+    Click(Catalogue, "Details/Preview");
+    ASSERT_EQ(CurrentScreen(), "UIVehiclePreviewMenuScreen");
+    capture("garage-preview");
+    Customize();
+    capture("tuning-menu");
+    for (const char* slot : {"HeadLightColor", "BodyColor", "Spoilers", "WheelSettings", "LicensePlate"}) {
+        Edit(slot);
+        capture(std::string("tuning-") + slot);
+    }
 }
 
 } // namespace
