@@ -51,7 +51,19 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     orbit->SetActive(true);
 }
 
-void GameManager::OpenVehicleSelectMenu() { Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered"); }
+void GameManager::OpenVehicleSelectMenu() {
+    // A vehicle chosen in the catalogue is spawned where the current one stands.
+    auto* spawner = Engine::SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
+    auto* vehicle = spawner ? spawner->SpawnedVehicle() : nullptr;
+    if (!vehicle) {
+        Engine::Log::Warning("No spawned player vehicle to open the vehicle catalogue on.");
+        return;
+    }
+    auto* pose = vehicle->GetTransform();
+    spawner->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
+    EnableOrbitCamera(vehicle);
+    Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");
+}
 
 void GameManager::CustomizeVehicle(PlayerVehicleController* vehicle) {
     EnableOrbitCamera(vehicle);
