@@ -54,14 +54,13 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
 void GameManager::OpenVehicleSelectMenu() {
     // A vehicle chosen in the catalogue is spawned where the current one stands.
     auto* spawner = Engine::SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
-    auto* vehicle = spawner ? spawner->SpawnedVehicle() : nullptr;
-    if (!vehicle) {
-        Engine::Log::Warning("No spawned player vehicle to open the vehicle catalogue on.");
-        return;
+    if (auto* vehicle = spawner ? spawner->SpawnedVehicle() : nullptr) {
+        auto* pose = vehicle->GetTransform();
+        spawner->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
+        EnableOrbitCamera(vehicle);
+    } else {
+        Engine::Log::Warning("No spawned player vehicle to put the vehicle catalogue around.");
     }
-    auto* pose = vehicle->GetTransform();
-    spawner->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
-    EnableOrbitCamera(vehicle);
     Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");
 }
 
