@@ -94,8 +94,9 @@ void PostProcessor::ApplyDepthOfField(const PostProcessSettings& settings, const
     const float n = camera.NearClipPlane(), f = camera.FarClipPlane();
     const bool ortho = camera.Orthographic();
     const float focus = std::max(settings.focusDistance, 0.01f);
-    // An f-number of 1 blurs fully at twice the focus distance; higher numbers keep more in focus.
-    const float strength = 8.f / std::max(settings.aperture, 0.1f);
+    // An f-number of 1 blurs fully from a quarter off the focus distance; higher numbers keep more
+    // in focus.
+    const float strength = 4.f / std::max(settings.aperture, 0.1f);
     for (size_t i = 0; i < count; ++i) {
         const float z = depths[i];
         float d = f;
@@ -104,9 +105,10 @@ void PostProcessor::ApplyDepthOfField(const PostProcessSettings& settings, const
         if (t <= 0.f) continue;
         auto& c = colors[i];
         const auto& b = blurred[i];
-        c.r = static_cast<uint8_t>(c.r + (b.r - c.r) * t);
-        c.g = static_cast<uint8_t>(c.g + (b.g - c.g) * t);
-        c.b = static_cast<uint8_t>(c.b + (b.b - c.b) * t);
+        auto mix = [t](uint8_t from, uint8_t to) {
+            return static_cast<uint8_t>(std::lround(from + (static_cast<float>(to) - from) * t));
+        };
+        c = Color32(mix(c.r, b.r), mix(c.g, b.g), mix(c.b, b.b), c.a);
     }
 }
 
