@@ -1,11 +1,13 @@
 #include <cmath>
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "content/Map/MapRoad.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/CarTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -137,6 +139,7 @@ void Build() {
     Sun(world);
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
+    game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
     CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
 }
 
