@@ -124,6 +124,13 @@ void Follow() {
         std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str(),
                     mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
     });
+    Engine::SceneManager::SceneUnloaded().Add([](Engine::Scene scene) {
+        std::printf("drive: [%.2f s] scene '%s' unloaded\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str());
+    });
+    if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
+        settings->Credit.OnValueChange.Add([](float from, float to) {
+            std::printf("drive: [%.2f s] credit %.0f -> %.0f\n", Engine::Time::UnscaledTimeSinceStart(), from, to);
+        });
     NorvixGames::VixGUI::ViewportManager::OnViewportChanged().Add([] {
         std::string screens;
         if (auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport())
@@ -204,6 +211,8 @@ bool Settle(Engine::Runtime& runtime, float dt, int limit, const std::function<b
 } // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so the run's lines and the log's (on stderr) keep their order in one stream.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options o;
     if (int status = ParseArguments(argc, argv, o); status >= 0) return status;
 

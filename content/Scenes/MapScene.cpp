@@ -6,6 +6,7 @@
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "content/Map/MapRoad.h"
+#include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
@@ -141,6 +142,7 @@ void Build() {
     game->playerController = Player(world);
     game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
     CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    RoadMission::AddToMap();
 }
 
 } // namespace
