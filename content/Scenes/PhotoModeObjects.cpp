@@ -46,7 +46,7 @@ using Engine::SceneObject;
 using Engine::UI;
 namespace PM = NorvixGames::PhotoMode;
 
-constexpr int OverlaySortingOrder = 50;
+constexpr int OverlaySortingOrder = 100;
 constexpr float MenuWidth = 380.f;
 constexpr float CaptionWidth = 130.f;
 
@@ -350,7 +350,7 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
         }));
     }
 
-    Stickers(overlay, menuObject, inputs);
+    auto* stickers = Stickers(overlay, menuObject, inputs);
 
     // Help along the bottom edge; the sticker bar replaces it in sticker mode.
     auto* bars = overlay->AddComponent<PM::InfoBarController>();
@@ -364,7 +364,7 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
         return rect->GetSceneObject();
     };
     bars->defaultInfoBarKeyboard = bar("Info Keyboard", "U  hide menus     I  grid");
-    bars->stickerInfoBarKeyboard = bar("Sticker Info Keyboard", "Stickers: stamp, swap, flip and delete with the photo keys");
+    bars->stickerInfoBarKeyboard = bar("Sticker Info Keyboard", "Sticker mode: the photo pause input returns to the menus");
     bars->defaultInfoBarGamepad = bar("Info Gamepad", "Photo mode");
     bars->stickerInfoBarGamepad = bar("Sticker Info Gamepad", "Stickers");
 
@@ -377,11 +377,21 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
         });
     }
     photo->playerObject = viewpoint ? viewpoint->GetSceneObject() : nullptr;
+    stickers->stickerActivateButton->OnClick.AddPersistentListener<PM::InfoBarController>(
+        bars, std::function<void(PM::InfoBarController*)>([](PM::InfoBarController* b) { b->StickerModeActivation(true); }));
+    // The pause input leaves sticker mode first, then the photo mode.
     if (game)
         inputs->PauseEvent.AddPersistentListener<Project::GameManager>(
-            game, std::function<void(Project::GameManager*)>([photo = Engine::Ref<PM::PhotoMode>(photo)](Project::GameManager* g) {
-                if (photo) g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
-            }));
+            game, std::function<void(Project::GameManager*)>(
+                      [photo = Engine::Ref<PM::PhotoMode>(photo), stickers = Engine::Ref<PM::PhotoModeStickerController>(stickers),
+                       bars = Engine::Ref<PM::InfoBarController>(bars)](Project::GameManager* g) {
+                          if (stickers && stickers->IsActive()) {
+                              stickers->ToggleStickerMode(false);
+                              if (bars) bars->StickerModeActivation(false);
+                              return;
+                          }
+                          if (photo) g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
+                      }));
     root->SetActive(true);
     bars->StickerModeActivation(false);
     return photo;
