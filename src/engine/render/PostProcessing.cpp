@@ -20,28 +20,32 @@ void Blend(float& into, const VolumeParameter<T>& parameter, float weight, bool&
     touched = true;
 }
 
-// One box-blur pass along rows (step 1) or columns (step width) with running sums.
+// One box-blur pass along rows (step 1) or columns (step width) with running sums; samples past
+// the ends repeat the edge pixel.
 void BoxBlur(const std::vector<Color32>& in, std::vector<Color32>& out, int width, int height, int radius,
              bool rows) {
     const int lines = rows ? height : width;
     const int length = rows ? width : height;
-    const int stride = rows ? 1 : width;
+    const size_t stride = rows ? 1 : static_cast<size_t>(width);
+    const int span = 2 * radius + 1;
     for (int line = 0; line < lines; ++line) {
-        const int base = rows ? line * width : line;
-        int sum[3] = {0, 0, 0};
-        auto at = [&](int i) -> const Color32& { return in[base + std::clamp(i, 0, length - 1) * stride]; };
+        const Color32* src = in.data() + (rows ? static_cast<size_t>(line) * width : static_cast<size_t>(line));
+        Color32* dst = out.data() + (rows ? static_cast<size_t>(line) * width : static_cast<size_t>(line));
+        const Color32& first = src[0];
+        const Color32& last = src[static_cast<size_t>(length - 1) * stride];
+        int r = 0, g = 0, b = 0;
         for (int i = -radius; i <= radius; ++i) {
-            const auto& c = at(i);
-            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            const Color32& c = i < 0 ? first : (i >= length ? last : src[static_cast<size_t>(i) * stride]);
+            r += c.r, g += c.g, b += c.b;
         }
-        const int span = 2 * radius + 1;
         for (int i = 0; i < length; ++i) {
-            auto& o = out[base + i * stride];
-            o = Color32(static_cast<uint8_t>(sum[0] / span), static_cast<uint8_t>(sum[1] / span),
-                        static_cast<uint8_t>(sum[2] / span), at(i).a);
-            const auto& leaving = at(i - radius);
-            const auto& entering = at(i + radius + 1);
-            sum[0] += entering.r - leaving.r, sum[1] += entering.g - leaving.g, sum[2] += entering.b - leaving.b;
+            const size_t at = static_cast<size_t>(i) * stride;
+            dst[at] = Color32(static_cast<uint8_t>(r / span), static_cast<uint8_t>(g / span),
+                              static_cast<uint8_t>(b / span), src[at].a);
+            const int leave = i - radius, enter = i + radius + 1;
+            const Color32& out0 = leave < 0 ? first : src[static_cast<size_t>(leave) * stride];
+            const Color32& in0 = enter >= length ? last : src[static_cast<size_t>(enter) * stride];
+            r += in0.r - out0.r, g += in0.g - out0.g, b += in0.b - out0.b;
         }
     }
 }

@@ -94,7 +94,7 @@ void ScriptableRenderContext::Blit(const CommandBuffer& buffer, const RenderTarg
             if (source != destination) std::copy(in.begin(), in.end(), out.begin());
             return;
         }
-        for (size_t i = 0; i < out.size(); ++i) out[i] = shader->Apply(in[i], *material);
+        shader->Apply(in.data(), out.data(), out.size(), *material);
         return;
     }
     // Nearest sampling; a scaled blit onto its own source is not supported by the pass model.

@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::min(std::max(v, 0.f), 255.f) + 0.5f); }
 
 float Luma(Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
@@ -34,13 +34,22 @@ Color32 Invert(Color32 c, const Material&) {
     return {static_cast<uint8_t>(255 - c.r), static_cast<uint8_t>(255 - c.g), static_cast<uint8_t>(255 - c.b), c.a};
 }
 
+// The per-pixel program inlined into a loop, so whole frames run without a call per pixel.
+template <Shader::Program F>
+void Batch(const Color32* in, Color32* out, size_t count, const Material& material) {
+    for (size_t i = 0; i < count; ++i) out[i] = F(in[i], material);
+}
+
+template <Shader::Program F>
+Shader Make(std::string name, bool copy = false) {
+    return Shader(std::move(name), F, Batch<F>, copy);
+}
+
 const std::array<Shader, 6>& BuiltIns() {
-    static const std::array<Shader, 6> shaders{Shader(std::string(Shader::UnlitTexture), Copy, true),
-                                               Shader("PhotoFilter/Mono", Mono, false),
-                                               Shader("PhotoFilter/Sepia", Sepia, false),
-                                               Shader("PhotoFilter/Warm", Warm, false),
-                                               Shader("PhotoFilter/Cool", Cool, false),
-                                               Shader("PhotoFilter/Invert", Invert, false)};
+    static const std::array<Shader, 6> shaders{Make<Copy>(std::string(Shader::UnlitTexture), true),
+                                               Make<Mono>("PhotoFilter/Mono"),   Make<Sepia>("PhotoFilter/Sepia"),
+                                               Make<Warm>("PhotoFilter/Warm"),   Make<Cool>("PhotoFilter/Cool"),
+                                               Make<Invert>("PhotoFilter/Invert")};
     return shaders;
 }
 

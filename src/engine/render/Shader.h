@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class Material;
 class Shader {
 public:
     using Program = Color32 (*)(Color32 source, const Material& material);
+    // The program over a run of pixels; `out` may be `in`.
+    using BatchProgram = void (*)(const Color32* in, Color32* out, size_t count, const Material& material);
 
     static constexpr std::string_view UnlitTexture = "Unlit/Texture";
 
@@ -21,14 +24,19 @@ public:
 
     const std::string& Name() const { return name; }
     Color32 Apply(Color32 source, const Material& material) const { return program(source, material); }
+    void Apply(const Color32* in, Color32* out, size_t count, const Material& material) const {
+        batch(in, out, count, material);
+    }
     // A plain copy of its source.
     bool IsCopy() const { return copy; }
 
-    Shader(std::string name, Program program, bool copy) : name(std::move(name)), program(program), copy(copy) {}
+    Shader(std::string name, Program program, BatchProgram batch, bool copy)
+        : name(std::move(name)), program(program), batch(batch), copy(copy) {}
 
 private:
     std::string name;
     Program program;
+    BatchProgram batch;
     bool copy;
 };
 
