@@ -78,7 +78,9 @@ protected:
             s->SetMinValue(-1.f);
             s->SetMaxValue(1.f);
             s->SetValueWithoutNotify(0.5f);
-            s->OnValueChanged.AddListener([this, s, h = Handlers[i]](float) { (photo->*h)(s); });
+            s->OnValueChanged.AddListener([p = Engine::Ref<PhotoMode>(photo), s, h = Handlers[i]](float) {
+                if (p) (p.Get()->*h)(s);
+            });
             sliders[i] = s;
         }
         photo->photoModeMenus = menuObject;
