@@ -277,14 +277,20 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
 
     UI::CreateEventSystem("PhotoMode EventSystem", root);
 
-    auto* filter = runtime.CreateAsset<Engine::Material>(std::string(Engine::Shader::UnlitTexture));
-    auto* blit = runtime.CreateAsset<PM::Blit>();
-    blit->SetName(FilterFeatureName);
-    blit->blitMaterial = filter;
+    // The filter pass belongs to the renderer, so every scene's photo mode shares one.
+    PM::Blit* blit = nullptr;
+    for (auto& feature : Engine::RenderService::Get().RendererFeatures())
+        if (auto* existing = dynamic_cast<PM::Blit*>(feature.Get()); existing && existing->Name() == FilterFeatureName)
+            blit = existing;
+    if (!blit) {
+        blit = runtime.CreateAsset<PM::Blit>();
+        blit->SetName(FilterFeatureName);
+        blit->blitMaterial = runtime.CreateAsset<Engine::Material>(std::string(Engine::Shader::UnlitTexture));
+        Engine::RenderService::Get().AddRendererFeature(blit);
+    }
     blit->SetActive(false);
-    Engine::RenderService::Get().AddRendererFeature(blit);
     photo->blit = blit;
-    photo->postProcessingMaterial = filter;
+    photo->postProcessingMaterial = blit->blitMaterial;
 
     auto* canvas = UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay, root);
     canvas->SetSortingOrder(OverlaySortingOrder);
@@ -371,9 +377,12 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     photo->OnPhotoModeActivation.AddPersistentListener(camera, &Engine::Behaviour::SetEnabled);
     photo->OnPhotoModeActivation.AddPersistentListener(outputCamera, &Engine::Behaviour::SetEnabled);
     if (viewpoint) {
+        // The player's camera rests while the photo camera's picture covers the screen.
         Engine::Ref<Engine::Transform> eye(viewpoint);
-        photo->OnPhotoModeActivation.AddListener([eye](bool on) {
+        Engine::Ref<Engine::Camera> eyeCamera(viewpoint->GetSceneObject()->GetComponent<Engine::Camera>());
+        photo->OnPhotoModeActivation.AddListener([eye, eyeCamera](bool on) {
             if (on && eye) PM::PhotoMode::SetPositionAndRotation(eye->Position(), eye->Rotation());
+            if (eyeCamera) eyeCamera->SetEnabled(!on);
         });
     }
     photo->playerObject = viewpoint ? viewpoint->GetSceneObject() : nullptr;
