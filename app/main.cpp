@@ -36,6 +36,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/ConsentDialogService.h"
 
 namespace {
 
@@ -123,6 +124,17 @@ void Follow() {
     Engine::SceneManager::SceneLoaded().Add([](Engine::Scene scene, Engine::LoadSceneMode mode) {
         std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str(),
                     mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
+    });
+    // The simulated consent dialogs answer as the build's settings say; each one is printed as it opens.
+    auto& dialogs = Engine::ConsentDialogService::Get();
+    if (auto* answers = Engine::Resources::Load<Engine::ConsentDialogSettings>("ConsentDialogSettings"))
+        dialogs.Apply(*answers);
+    dialogs.OnDialogShown().Add([](const Engine::ConsentDialog& dialog) {
+        std::string what = dialog.Kind() == Engine::ConsentDialogKind::TermsOfService ? "terms of service" : "consent";
+        for (auto& section : dialog.Sections())
+            what += std::string(" [") + section.Title + (section.InitialValue ? ": on]" : ": off]");
+        std::printf("drive: [%.2f s] dialog: %s; %zu privacy link(s)\n", Engine::Time::UnscaledTimeSinceStart(),
+                    what.c_str(), dialog.PrivacyPolicies().size());
     });
     Engine::SceneManager::SceneUnloaded().Add([](Engine::Scene scene) {
         std::printf("drive: [%.2f s] scene '%s' unloaded\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str());

@@ -5,8 +5,10 @@
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "content/Map/MapRoad.h"
 #include "content/Missions/RoadMission.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
@@ -141,8 +143,10 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
-    CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw)->GetSceneObject();
     RoadMission::AddToMap();
+    MapNavigation::Build(world, car, {game->playerController->GetSceneObject(), car});
+    NavigationHud::Build();
 }
 
 } // namespace
