@@ -7,6 +7,7 @@
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/Cursor.h"
@@ -31,6 +32,12 @@ PlayerController* GameManager::Player() {
 DroneController* GameManager::Drone() {
     auto* game = Instance();
     return game ? game->droneController.Get() : nullptr;
+}
+
+PlayerVehicleController* GameManager::PlayerVehicle() {
+    auto* game = Instance();
+    auto* spawner = game ? game->playerVehicleSpawner.Get() : nullptr;
+    return spawner ? spawner->SpawnedVehicle() : nullptr;
 }
 
 bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(TutorialKey, TutorialData{}).IsTutorialShowed; }
@@ -129,6 +136,7 @@ void GameManager::Start() { StartCoroutine(StartRoutine()); }
 Engine::Routine GameManager::StartRoutine() {
     if (auto* drone = droneController.Get()) drone->SetIsActive(false);
     if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
+    co_await Engine::WaitUntil([] { return PlayerVehicle() != nullptr; });
 }
 
 } // namespace Project

@@ -18,6 +18,7 @@ namespace Project {
 class DroneController;
 class PlayerController;
 class PlayerVehicleController;
+class PlayerVehicleSpawner;
 
 // The per-scene hub: the player and the drone, pause and continue, restart, the garage orbit
 // camera, the drone switch and the photo mode.
@@ -34,10 +35,13 @@ public:
     Engine::Ref<NorvixGames::PhotoMode::PhotoMode> photoMode;
     Engine::Ref<DroneController> droneController;
     Engine::Ref<PlayerController> playerController;
+    Engine::Ref<PlayerVehicleSpawner> playerVehicleSpawner;
     bool CanPlayerGetOffVehicle = true;
 
     static PlayerController* Player();
     static DroneController* Drone();
+    // The spawner's current vehicle; none until its first instantiation completes.
+    static PlayerVehicleController* PlayerVehicle();
     static bool IsGamePaused() { return isGamePaused; }
 
     bool IsTutorialShowed() const;
