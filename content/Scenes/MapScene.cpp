@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/TrafficManager.h"
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
@@ -12,6 +13,7 @@
 #include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
 #include "engine/assets/AssetSystem.h"
@@ -149,6 +151,7 @@ void Build() {
     Sun(world);
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
+    game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
     game->playerVehicleSpawner = Vehicle(world);
     Traffic();
     RoadMission::AddToMap();
