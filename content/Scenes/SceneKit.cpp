@@ -36,12 +36,13 @@ Engine::SceneObject* SceneKit::Box(const std::string& name, Engine::SceneObject*
     return object;
 }
 
-void SceneKit::Sun(Engine::SceneObject* parent, Engine::Vector3 euler) {
+Engine::Light* SceneKit::Sun(Engine::SceneObject* parent, Engine::Vector3 euler, float intensity) {
     auto* sun = Engine::SceneObject::Create("Sun", parent);
     sun->GetTransform()->SetEulerAngles(euler);
     auto* light = sun->AddComponent<Engine::Light>();
     light->SetType(Engine::LightType::Directional);
-    light->SetIntensity(1.f);
+    light->SetIntensity(intensity);
+    return light;
 }
 
 Project::PlayerController* SceneKit::Player(Engine::SceneObject* parent, Engine::Vector3 position, float yaw) {

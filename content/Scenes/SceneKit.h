@@ -6,8 +6,9 @@
 #include "engine/math/Vector3.h"
 
 namespace Engine {
+class Light;
 class Material;
-}
+} // namespace Engine
 
 namespace Project {
 class PlayerController;
@@ -27,7 +28,7 @@ public:
                                     Engine::Vector3 size, Engine::Color color, bool solid = true,
                                     Engine::Vector3 euler = {});
     // A directional light turned by world Euler angles.
-    static void Sun(Engine::SceneObject* parent, Engine::Vector3 euler);
+    static Engine::Light* Sun(Engine::SceneObject* parent, Engine::Vector3 euler, float intensity = 1.f);
     // The player on foot, with the first-person camera at eye height, and its start point
     // "PlayerStart" under `parent`, both at the position and turned `yaw` degrees.
     static Project::PlayerController* Player(Engine::SceneObject* parent, Engine::Vector3 position, float yaw);

@@ -21,6 +21,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -83,8 +85,10 @@ void Hall(SceneObject* world) {
     for (const auto& b : HallBlocks()) SceneKit::Box(b.name, hall, b.position, b.size, b.color);
     // The yard outside the exit, where the map-selection area lies.
     SceneKit::Box("Yard", hall, {0.f, -0.25f, -S::HallHalfSize - 20.f}, {80.f, 0.5f, 40.f}, Asphalt);
-    // From behind the orbit camera, so the side it sees is lit.
-    SceneKit::Sun(world, {50.f, 150.f, 0.f});
+    // From behind the orbit camera, so the side it sees is lit, and a weaker fill from the other
+    // side so that no wall is left black.
+    SceneKit::Sun(world, {50.f, 150.f, 0.f}, 1.2f);
+    SceneKit::Sun(world, {30.f, -30.f, 0.f}, 0.45f)->GetSceneObject()->SetName("FillLight");
 }
 
 // The orbit camera rig of the garage views: the game manager puts it on the vehicle and switches
@@ -103,6 +107,18 @@ SceneObject* OrbitCamera() {
     return rig;
 }
 
+// The icons are placed for the player's own view: while the orbit camera draws over it, they
+// would point at nothing the player sees.
+class GuidanceVisibility : public Behaviour {
+public:
+    Ref<Canvas> canvas;
+    void LateUpdate() override {
+        auto* game = Project::GameManager::Instance();
+        bool orbiting = game && game->globalOrbitCamera && game->globalOrbitCamera->ActiveInHierarchy();
+        if (canvas) canvas->SetEnabled(!orbiting);
+    }
+};
+
 // The canvas of the garage's screen-edge icons, below every screen.
 void GuidanceCanvas(OnScreenNavigation* navigation) {
     auto* canvas = UI::CreateCanvas(S::GuidanceCanvasName);
@@ -113,6 +129,7 @@ void GuidanceCanvas(OnScreenNavigation* navigation) {
     icons->GetSceneObject()->SetActive(false);
     icons->GetSceneObject()->AddComponent<UIOnScreenNavigation>()->navigator = navigation;
     icons->GetSceneObject()->SetActive(true);
+    canvas->GetSceneObject()->AddComponent<GuidanceVisibility>()->canvas = canvas;
 }
 
 // A stored icon template: a dot of the colour with the distance under it.

@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 using namespace Engine;
 using namespace Project;
@@ -131,6 +132,13 @@ TEST_F(ShowroomContentTest, OnFootTheSeatIsMarkedAndTheExitIsClosed) {
     EXPECT_FALSE(Registered(garage->exitMarker));
     EXPECT_FALSE(garage->mapSelectionArea->ActiveSelf());
     EXPECT_LT((garage->sitMarker->GetTransform()->Position() - vehicle->DriverSeat->SitPoint->Position()).Magnitude(), 1e-3f);
+
+    // The icons follow the player's own view, so they are not drawn over the orbit camera's.
+    auto* icons = SceneObject::Find(Content::ShowroomScene::GuidanceCanvasName)->GetComponent<Canvas>();
+    EXPECT_FALSE(icons->Enabled());
+    GameManager::Instance()->OnVehicleSelectMenuClose();
+    Step();
+    EXPECT_TRUE(icons->Enabled());
 }
 
 TEST_F(ShowroomContentTest, TheMarkersAndTheExitFlipInTheFrameThePlayerGetsInOrOut) {
