@@ -290,7 +290,8 @@ int main(int argc, char** argv) {
                            Engine::InputScriptPlayer::Sinks{
                                [](Drive::PointerPhase phase, int id, Engine::Vector2 at) { Drive::RoutePointer(phase, id, at); },
                                [&](const std::string& name) { WriteCapture(captureDir / name); },
-                               [&] { quit = true; }});
+                               [&] { quit = true; },
+                               [](Engine::KeyCode key) { Drive::RouteKey(key); }});
         const auto maxFrames = static_cast<uint64_t>(o.frames > 0 ? o.frames : o.seconds * o.fps);
         auto started = std::chrono::steady_clock::now();
         for (uint64_t frame = 0;; ++frame) {

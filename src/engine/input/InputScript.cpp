@@ -160,6 +160,7 @@ void InputScriptPlayer::Run(const InputScript::Command& command, uint64_t frame)
     case InputScript::Verb::Key:
         Input::SetKey(command.key, true);
         tapped.push_back(command.key);
+        if (sinks.key) sinks.key(command.key);
         break;
     case InputScript::Verb::Capture:
         if (sinks.capture) sinks.capture(command.name);

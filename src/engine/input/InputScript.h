@@ -49,6 +49,8 @@ public:
         std::function<void(PointerPhase, int pointerId, Vector2 position)> pointer;
         std::function<void(const std::string& file)> capture;
         std::function<void()> quit;
+        // A tapped key, besides the keyboard state (for a selected text field).
+        std::function<void(KeyCode)> key;
     };
 
     InputScriptPlayer(InputScript script, float framesPerSecond, Sinks sinks);

@@ -68,7 +68,8 @@ protected:
     void Play(std::string_view text, uint64_t frames, const std::function<void(uint64_t)>& each = {}) {
         InputScriptPlayer player(ParseOk(text), 10.f,
                                  {[&](Phase phase, int, Vector2 at) { pointer.push_back({phase, at, frame}); },
-                                  [&](const std::string& file) { captures.push_back(file); }, [&] { quit = true; }});
+                                  [&](const std::string& file) { captures.push_back(file); }, [&] { quit = true; },
+                                  [&](KeyCode key) { keys.push_back(key); }});
         for (frame = 0; frame < frames; ++frame) {
             player.Update(frame);
             Step();
@@ -79,6 +80,7 @@ protected:
 
     std::vector<PointerCall> pointer;
     std::vector<std::string> captures;
+    std::vector<KeyCode> keys;
     bool quit = false, finished = false;
     uint64_t frame = 0;
 };
@@ -109,8 +111,9 @@ TEST_F(InputScriptPlayerTest, ADragMovesThePointerOverItsTimeThenLifts) {
     EXPECT_FLOAT_EQ(pointer.back().at.y, 50.f);
 }
 
-TEST_F(InputScriptPlayerTest, ClickCaptureAndQuitGoToTheirSinks) {
-    Play("at 0 click 640 360\nat 1 capture shot.png\nat 2 quit", 3);
+TEST_F(InputScriptPlayerTest, ClickKeyCaptureAndQuitGoToTheirSinks) {
+    Play("at 0 click 640 360\nat 1 capture shot.png\nat 1 key Backspace\nat 2 quit", 3);
+    EXPECT_EQ(keys, std::vector<KeyCode>{KeyCode::Backspace});
     ASSERT_EQ(pointer.size(), 2u);
     EXPECT_EQ(pointer[0].phase, Phase::Down);
     EXPECT_EQ(pointer[1].phase, Phase::Up);
