@@ -15,6 +15,7 @@
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleWiper.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleWiperModule.h"
 #include "content/Scenes/SceneKit.h"
+#include "content/Vehicles/CarInteractables.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
@@ -202,8 +203,12 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
     cameras->cameras = {exterior, interior};
 
     auto* exits = car->AddComponent<NorvixGames::Vehicle::DriveSystem::VehicleExitPoint>();
-    exits->exitPoints = {Point("ExitLeft", car, {-2.f, 0.1f, 0.3f}, {0.f, -90.f, 0.f}),
-                         Point("ExitRight", car, {2.f, 0.1f, 0.3f}, {0.f, 90.f, 0.f})};
+    // At standing height, so the free-space check clears the ground, and beyond the open driver
+    // door's swing.
+    exits->exitPoints = {Point("ExitLeft", car, {-2.6f, 0.75f, 0.3f}, {0.f, -90.f, 0.f}),
+                         Point("ExitRight", car, {2.6f, 0.75f, 0.3f}, {0.f, 90.f, 0.f})};
+
+    CarInteractables::Add(car);
 
     auto* vehicle = car->AddComponent<Project::PlayerVehicleController>();
     vehicle->Rigidbody = body;
