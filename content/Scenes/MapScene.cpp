@@ -6,6 +6,7 @@
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "content/Map/MapRoad.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Scenes/MapSky.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/CarTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -95,12 +96,13 @@ void Props(SceneObject* root) {
         SceneKit::Box(b.name, props, b.position + Vector3(0.f, b.size.y / 2.f, 0.f), b.size, b.color);
 }
 
-void Sun(SceneObject* root) {
+Light* Sun(SceneObject* root) {
     auto* sun = SceneObject::Create("Sun", root);
     sun->GetTransform()->SetEulerAngles({50.f, -30.f, 0.f});
     auto* light = sun->AddComponent<Light>();
     light->SetType(LightType::Directional);
     light->SetIntensity(1.f);
+    return light;
 }
 
 // The player on foot at the start point, with the first-person camera at eye height.
@@ -134,7 +136,7 @@ void Build() {
     Road(world);
     Features(world);
     Props(world);
-    Sun(world);
+    MapSky::Add(world, Sun(world));
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
