@@ -4,7 +4,9 @@
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "content/Map/MapRoad.h"
+#include "content/Scenes/MapCameras.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/MapSky.h"
 #include "content/Scenes/SceneKit.h"
@@ -120,8 +122,7 @@ Project::PlayerController* Player(SceneObject* root) {
     body->SetRadius(0.35f);
     auto* eyes = SceneObject::Create("PlayerCamera", character);
     eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    eyes->SetTag(Camera::MainCameraTag);
-    eyes->AddComponent<Camera>()->SetFieldOfView(70.f);
+    MapCameras::AddPlayerView(eyes);
     auto* walk = character->AddComponent<FirstPersonController>();
     walk->cameraTransform = eyes->GetTransform();
     player->AddComponent<Project::PlayerVehicleInput>();
@@ -131,6 +132,7 @@ Project::PlayerController* Player(SceneObject* root) {
 }
 
 void Build() {
+    MapCameras::AddMainCamera();
     auto* world = SceneObject::Create("World");
     Ground(world);
     Road(world);
@@ -139,7 +141,8 @@ void Build() {
     MapSky::Add(world, Sun(world));
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
-    CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    MapCameras::AddRigs(car->GetTransform(), world->FindChild("Buildings/Garage")->GetTransform());
 }
 
 } // namespace

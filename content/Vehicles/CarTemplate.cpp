@@ -21,7 +21,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicles/VehicleAudio.h"
@@ -188,12 +188,14 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
     auto* steering = Point("SteeringWheel", cockpit, {-0.4f, 1.0f, 0.35f});
     car->AddComponent<VehicleVisualEffects>()->SetSteeringWheel(steering);
 
-    // Cameras: chase first, then the driver's view; the manager switches their objects.
+    // Cameras: chase first, then the driver's view; the manager switches their objects. They are
+    // virtual cameras for the scene's camera brain, above the scene's own rigs.
     auto* rigs = SceneObject::Create("Cameras", car);
     auto camera = [&](const char* rigName, Vector3 at, Vector3 euler) {
         auto* rig = Point(rigName, rigs, at, euler)->GetSceneObject();
-        rig->SetTag(Camera::MainCameraTag);
-        rig->AddComponent<Camera>()->SetFieldOfView(60.f);
+        auto* view = rig->AddComponent<VirtualCamera>();
+        view->SetFieldOfView(60.f);
+        view->SetPriority(CameraPriority);
         return rig;
     };
     auto* exterior = camera("ExteriorCamera", {0.f, 2.6f, -7.f}, {12.f, 0.f, 0.f});

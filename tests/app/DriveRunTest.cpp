@@ -163,6 +163,20 @@ TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) 
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
 }
 
+TEST_F(DriveRunTest, RaisingTheOverviewAboveTheFreeFollowRigPrintsTheLiveCameraAndItsBlend) {
+    std::ofstream(dir.Root() / "cameras.txt") << "at 10 camera FreeFollowRig 40\n"
+                                                 "at 20 camera IsometricRig 50\n"
+                                                 "at 30 quit\n";
+    DriveResult run = Scripted("cameras", "--headless", "", "cameras.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("camera 'PlayerCamera'\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("camera 'FreeFollowRig'\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("camera 'IsometricRig' (blend from 'FreeFollowRig', ease in-out, 1.50 s)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("; camera 'IsometricRig'"), std::string::npos) << run.output;
+}
+
 struct BadStart {
     const char* name;
     const char* arguments;
