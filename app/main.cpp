@@ -29,6 +29,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -271,15 +272,13 @@ int main(int argc, char** argv) {
     }
     std::optional<Engine::InputScript> script;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!Engine::Resources::ReadFile(o.script, text)) {
             std::fprintf(stderr, "drive: cannot read script %s\n", o.script.c_str());
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        script = Engine::InputScript::Parse(text.str(), Content::InputActions::Names(), error);
+        script = Engine::InputScript::Parse(text, Content::InputActions::Names(), error);
         if (!script) {
             std::fprintf(stderr, "drive: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;

@@ -1,11 +1,14 @@
 // QuickDB::Get and QuickDB::Set of a small record against the floor of plain file reads and
-// writes of the same bytes. Each floor runs first and leaves its time per operation; the QuickDB
+// writes of the same bytes (for Set: the same flushes as the store does). Each floor runs first and leaves its time per operation; the QuickDB
 // benchmark after it reports "x_floor", its own time per operation divided by the floor's.
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "engine/core/Application.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -182,6 +185,31 @@ void Floor_WriteFileAndRename(benchmark::State& state)
     RecordFloor("write+rename", start, state);
 }
 
+// The floor QuickDB::Set is held to: the same bytes through a temporary file that is flushed
+// before the rename, and the directory flushed after it, so that a power loss keeps a record.
+void Floor_DurableWrite(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const fs::path folder = dir.Root() / "QuickDB";
+    const fs::path path = folder / "paint.data";
+    const fs::path temp = folder / "paint.data.tmp";
+    fs::create_directories(folder);
+    const std::string& text = RecordText();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("durable write failed");
+            break;
+        }
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    RecordFloor("durable-write", start, state);
+}
+
 void QuickDB_Set(benchmark::State& state)
 {
     BenchDataDir dir;
@@ -190,7 +218,9 @@ void QuickDB_Set(benchmark::State& state)
     for (auto _ : state) {
         QuickDB::Set("paint", data);
     }
-    ReportRatio("write", start, state);
+    ReportRatio("durable-write", start, state);
+    // Against the unflushed floors: what the durability costs on this disk.
+    state.counters["x_write"] = NanosecondsPerOp(start, state) / std::max(1.0, FloorNanoseconds()["write"]);
     state.counters["x_write+rename"] =
         NanosecondsPerOp(start, state) / std::max(1.0, FloorNanoseconds()["write+rename"]);
 }
@@ -203,4 +233,5 @@ BENCHMARK(QuickDB_Get);
 BENCHMARK(QuickDB_GetMissing);
 BENCHMARK(Floor_WriteFile);
 BENCHMARK(Floor_WriteFileAndRename);
+BENCHMARK(Floor_DurableWrite);
 BENCHMARK(QuickDB_Set);

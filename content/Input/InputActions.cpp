@@ -1,8 +1,5 @@
 #include "content/Input/InputActions.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Project/Scripts/Utils/Constants.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -12,14 +9,6 @@ namespace Content {
 
 namespace {
 
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
 
 } // namespace
 
@@ -41,12 +30,12 @@ std::filesystem::path InputActions::BindingsFile() {
 Engine::InputBindings InputActions::LoadBindings() {
     Engine::InputBindings bindings;
     std::string text;
-    if (!ReadFile(BindingsFile(), text)) Engine::Log::Error("Input bindings: cannot read " + BindingsFile().string());
+    if (!Engine::Resources::ReadFile(BindingsFile(), text)) Engine::Log::Error("Input bindings: cannot read " + BindingsFile().string());
     else bindings.Read(text, Names());
     auto own = Engine::Application::PersistentDataPath() / "Bindings.json";
     if (std::filesystem::exists(own)) {
         Engine::InputBindings override = bindings;
-        if (!ReadFile(own, text)) Engine::Log::Error("Input bindings: cannot read " + own.string());
+        if (!Engine::Resources::ReadFile(own, text)) Engine::Log::Error("Input bindings: cannot read " + own.string());
         else if (override.Read(text, Names())) bindings = std::move(override);
     }
     return bindings;

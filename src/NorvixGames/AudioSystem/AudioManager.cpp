@@ -31,6 +31,9 @@ Engine::AudioSource* AudioManager::GetOrAddSource(const AudioType* audio) {
     auto* source = object->AddComponent<Engine::AudioSource>();
     object->SetParent(GetSceneObject(), true);
     AudioExtensions::SetAudio(source, audio);
+    // A pooled source plays only when asked; while a scene is built its enabling comes later and
+    // would otherwise start it by itself.
+    source->SetPlayOnAwake(false);
     sources[audio->InstanceId()] = source;
     return source;
 }

@@ -74,19 +74,30 @@ void GameCurrency::SetValue(float newValue) {
 }
 
 bool GameCurrency::CheckAmount(float amount) const {
-    if (std::isfinite(amount) && amount >= 0) return true;
+    if (!std::isfinite(amount)) {
+        Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") must be a finite number");
+        return false;
+    }
+    if (amount >= 0) return true;
     Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") must be greater than zero");
     return false;
 }
 
+// A balance that is not finite cannot be saved and would wipe the credit on the next launch.
+bool GameCurrency::CheckResult(float amount, float result) const {
+    if (std::isfinite(result)) return true;
+    Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") would take the balance out of range");
+    return false;
+}
+
 void GameCurrency::Increase(float amount, bool autoSave) {
-    if (!CheckAmount(amount)) return;
+    if (!CheckAmount(amount) || !CheckResult(amount, value + amount)) return;
     SetValue(value + amount);
     if (autoSave) SaveValue();
 }
 
 void GameCurrency::Decrease(float amount, bool autoSave) {
-    if (!CheckAmount(amount)) return;
+    if (!CheckAmount(amount) || !CheckResult(amount, value - amount)) return;
     SetValue(value - amount);
     if (autoSave) SaveValue();
 }

@@ -67,6 +67,7 @@ public:
 
 private:
     bool CheckAmount(float amount) const;
+    bool CheckResult(float amount, float result) const;
 
     float value = 0.f;
     GameCurrencySaveData data;

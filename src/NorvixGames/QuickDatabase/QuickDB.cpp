@@ -3,6 +3,7 @@
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/QuickDatabase/SerializableUColor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -55,6 +56,40 @@ bool IsBlank(std::string_view key)
     return true;
 }
 
+// A key names a file inside the store: "/" makes subdirectories, but a key may not climb out of
+// the store, start at the root, or hold a NUL (which would cut the file name short).
+void CheckStaysInside(std::string_view key)
+{
+    if (key.find('\0') != std::string_view::npos) {
+        throw std::invalid_argument("Key can not contain a NUL character");
+    }
+    if (key.front() == '/') {
+        throw std::invalid_argument("Key can not be an absolute path");
+    }
+    for (size_t start = 0; start <= key.size();) {
+        const size_t end = std::min(key.find('/', start), key.size());
+        if (key.substr(start, end - start) == "..") {
+            throw std::invalid_argument("Key can not contain a \"..\" path component");
+        }
+        start = end + 1;
+    }
+}
+
+// Makes a rename or a new file in `directory` survive a power loss.
+void SyncDirectory(const fs::path& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        ThrowErrno("Cannot flush database directory", directory, errno);
+    }
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) {
+        ThrowErrno("Cannot flush database directory", directory, error);
+    }
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd(fd) {}
@@ -87,6 +122,7 @@ fs::path QuickDB::ResolvePath(std::string_view key)
     if (IsBlank(key)) {
         throw std::invalid_argument("Key can not be empty");
     }
+    CheckStaysInside(key);
     fs::path path = QuickDBConstants::DATABASE_PATH();
     if (key.ends_with(FILE_EXTENSION)) {
         path /= key;
@@ -198,12 +234,19 @@ void QuickDB::WriteText(const fs::path& path, std::string_view text)
         }
         written += static_cast<size_t>(n);
     }
+    // Without the flush a power loss after the rename can leave an empty record.
+    while (::fsync(file.Get()) != 0) {
+        if (errno != EINTR) {
+            fail(errno);
+        }
+    }
     if (file.Close() != 0) {
         fail(errno);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         fail(errno);
     }
+    SyncDirectory(path.parent_path());
 }
 
 void QuickDB::RemoveFile(const fs::path& path) { fs::remove(path); }

@@ -13,8 +13,9 @@ namespace NorvixGames::QuickDatabase {
 
 // The save database: one compact JSON file per key under QuickDBConstants::DATABASE_PATH().
 // Nothing is cached; every Get reads the file, every Set rewrites it at once. A blank key
-// (empty, only white space, or a null pointer) throws std::invalid_argument("Key can not be empty")
-// before any file is touched. Main thread only.
+// (empty, only white space, or a null pointer) throws std::invalid_argument("Key can not be empty"),
+// and a key that holds a NUL character, a ".." component or starts at the root throws
+// std::invalid_argument as well, before any file is touched. Main thread only.
 class QuickDB {
 public:
     static constexpr std::string_view FILE_EXTENSION = ".data";
@@ -34,13 +35,16 @@ public:
         return Get<T>(CheckedKey(key), std::move(defaultData));
     }
 
-    // Creates every missing directory, then writes a temporary file beside the record and renames
-    // it over the record, so that a failed write leaves the previous record as it was.
+    // Creates every missing directory, then writes a temporary file beside the record, flushes it,
+    // renames it over the record and flushes the directory, so that neither a failed write nor a
+    // power loss leaves anything but the previous or the new record. A float field that is not
+    // finite throws std::invalid_argument before anything is written: null would read back as
+    // the default.
     template <Engine::Json::ObjectType T>
     static void Set(std::string_view key, const T& data)
     {
         const std::filesystem::path path = ResolvePath(key);
-        WriteText(path, Engine::Json::Write(data));
+        WriteText(path, Engine::Json::WriteFinite(data));
     }
 
     template <Engine::Json::ObjectType T>
@@ -94,7 +98,7 @@ public:
 
 private:
     // The file that holds a key's record: the store's directory joined with the key, ".data"
-    // appended unless already there.
+    // appended unless already there. Refuses keys that would name a file outside the directory.
     static std::filesystem::path ResolvePath(std::string_view key);
     template <class T>
     static std::optional<T> TryGet(std::string_view key)

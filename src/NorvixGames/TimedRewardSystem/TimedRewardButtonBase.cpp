@@ -33,6 +33,7 @@ void TimedRewardButtonBase::OnCreated() {
     timedReward = TimedRewardManager::GetRewardType(rewardTypeKey);
     button = GetComponent<Engine::Button>();
     if (button) button->OnClick.AddListener(this, &TimedRewardButtonBase::Clicked);
+    if (rewardedAd) rewardedAd->LoadAd();
 }
 
 void TimedRewardButtonBase::OnDestroy() {
@@ -65,7 +66,13 @@ bool TimedRewardButtonBase::IsReady() { return timedReward && timedReward->IsRea
 
 void TimedRewardButtonBase::Clicked() {
     if (!collectRewardOnClick || !IsReady()) return;
-    timedReward->TryCollectReward();
+    if (!rewardedAd) {
+        timedReward->TryCollectReward();
+        return;
+    }
+    rewardedAd->Show(Monetization::RewardCallback(this, [this](const std::string&, double) {
+        if (timedReward) timedReward->TryCollectReward();
+    }));
 }
 
 void TimedRewardButtonBase::RefreshCount() {

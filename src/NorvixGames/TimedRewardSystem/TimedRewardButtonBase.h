@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "NorvixGames/Monetization/RewardedAdData.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +20,8 @@ public:
     bool collectRewardOnClick = true;
     Engine::Ref<Engine::Text> timerText;
     Engine::Ref<Engine::Text> remainingRewardsText;
+    // When set, a click collects only once this ad's reward is earned.
+    Engine::Ref<Monetization::RewardedAdData> rewardedAd;
 
     // "HH:MM:SS" from one hour on, else "MM:SS"; a negative span gives negative components.
     static std::string FormatCountdown(Engine::TimeSpan span);

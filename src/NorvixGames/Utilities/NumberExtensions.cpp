@@ -1,5 +1,10 @@
 #include "NorvixGames/Utilities/NumberExtensions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include "engine/math/Mathf.h"
 
 namespace NorvixGames::Utilities {
@@ -25,10 +30,18 @@ int NumberExtensions::ToInt(float value) { return Mathf::RoundToInt(value); }
 float NumberExtensions::ToFloat(int value) { return static_cast<float>(value); }
 
 int NumberExtensions::MakeItMultipleOf(int value, int multipleOf) {
-    return multipleOf * ToInt(static_cast<float>(value) / static_cast<float>(multipleOf));
+    if (multipleOf == 0) throw std::invalid_argument("multipleOf can not be zero");
+    // The product can pass the int range (the quotient is rounded in float): it clamps.
+    const auto product = static_cast<long long>(multipleOf) *
+                         static_cast<long long>(ToInt(static_cast<float>(value) / static_cast<float>(multipleOf)));
+    return static_cast<int>(std::clamp<long long>(product, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 float NumberExtensions::MakeItMultipleOf(float value, float multipleOf) {
+    if (multipleOf == 0.f || !std::isfinite(multipleOf))
+        throw std::invalid_argument("multipleOf must be a finite number other than zero");
+    // NaN and infinite values pass through.
     return Mathf::Round(value / multipleOf) * multipleOf;
 }
 

@@ -1,5 +1,6 @@
 #include "NorvixGames/VixGUI/BuyButton.h"
 
+#include "NorvixGames/Monetization/GlobalInterstitialAdManager.h"
 #include "NorvixGames/Patterns/EventManager.h"
 #include "NorvixGames/PurchaseSystem/IPurchasableExtensions.h"
 #include "NorvixGames/PurchaseSystem/NotEnoughMoneyEvent.h"
@@ -34,6 +35,7 @@ void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, int price, st
         }
         paying->Decrease(amount, true);
         if (onBuy) onBuy();
+        Monetization::GlobalInterstitialAdManager::Show();
     });
 }
 

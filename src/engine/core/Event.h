@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -48,10 +49,18 @@ public:
         return id.token;
     }
 
+    // An engine object is held by its weak handle: once it is gone its entry is skipped and dropped.
     template <class C, class M>
     void Add(C* object, M method) {
+        std::shared_ptr<ObjectHandle> life;
+        if constexpr (std::is_base_of_v<Object, C>) {
+            if (object) life = static_cast<const Object*>(object)->Handle();
+        } else if constexpr (std::is_polymorphic_v<C>) {
+            // An interface of an engine object (a component seen through its interface).
+            if (auto* o = dynamic_cast<const Object*>(object)) life = o->Handle();
+        }
         Append(HandlerId::Of(object, method),
-               [object, method](Args... args) { std::invoke(method, object, args...); });
+               [object, method](Args... args) { std::invoke(method, object, args...); }, std::move(life));
     }
 
     void Remove(Token token) {
@@ -65,6 +74,7 @@ public:
 
     template <class C, class M>
     bool Contains(C* object, M method) const {
+        DropGone();
         auto id = HandlerId::Of(object, method);
         if (!listeners) return false;
         for (auto& l : *listeners)
@@ -73,20 +83,28 @@ public:
     }
 
     void Raise(Args... args) const {
+        DropGone();
         if (!listeners || listeners->empty()) return;
         auto snapshot = listeners;
-        for (auto& l : *snapshot) l.handler(args...);
+        for (auto& l : *snapshot)
+            if (!l.Gone()) l.handler(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
     void Clear() { listeners.reset(); }
-    size_t Count() const { return listeners ? listeners->size() : 0; }
+    size_t Count() const {
+        DropGone();
+        return listeners ? listeners->size() : 0;
+    }
     bool IsEmpty() const { return Count() == 0; }
 
 private:
     struct Listener {
         HandlerId id;
         Handler handler;
+        // Set for a member handler of an engine object; empty target means the object is gone.
+        std::shared_ptr<ObjectHandle> life;
+        bool Gone() const { return life && !life->target; }
     };
     using List = std::vector<Listener>;
 
@@ -96,13 +114,27 @@ private:
     }
 
     // Copy on write: a raise in progress keeps the list it started with.
-    void Append(const HandlerId& id, Handler handler) {
+    void Append(const HandlerId& id, Handler handler, std::shared_ptr<ObjectHandle> life = nullptr) {
+        DropGone();
         auto copy = listeners ? std::make_shared<List>(*listeners) : std::make_shared<List>();
-        copy->push_back({id, std::move(handler)});
+        copy->push_back({id, std::move(handler), std::move(life)});
+        listeners = std::move(copy);
+    }
+
+    // Entries of gone objects go before any identity is compared: a new object may reuse the address.
+    void DropGone() const {
+        if (!listeners) return;
+        bool any = false;
+        for (auto& l : *listeners) any = any || l.Gone();
+        if (!any) return;
+        auto copy = std::make_shared<List>();
+        for (auto& l : *listeners)
+            if (!l.Gone()) copy->push_back(l);
         listeners = std::move(copy);
     }
 
     void RemoveId(const HandlerId& id) {
+        DropGone();
         if (!listeners) return;
         for (size_t i = listeners->size(); i-- > 0;) {
             if ((*listeners)[i].id == id) {
@@ -114,7 +146,7 @@ private:
         }
     }
 
-    std::shared_ptr<const List> listeners;
+    mutable std::shared_ptr<const List> listeners;
 };
 
 // An editor-bindable notice on a component: persistent entries bound in scene data to a target

@@ -23,6 +23,9 @@ constexpr char Hex[] = "0123456789abcdef";
 void WriteFloat(std::string& out, float value)
 {
     if (!std::isfinite(value)) {
+        if (finiteOnly) {
+            throw NotFinite("A number is not finite", false);
+        }
         out += "null";
         return;
     }
@@ -38,6 +41,9 @@ void WriteFloat(std::string& out, float value)
 void WriteDouble(std::string& out, double value)
 {
     if (!std::isfinite(value)) {
+        if (finiteOnly) {
+            throw NotFinite("A number is not finite", false);
+        }
         out += "null";
         return;
     }

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -132,6 +133,14 @@ constexpr bool SerializerIsObject()
     }
 }
 
+// Set while WriteFinite runs: a number that is not finite throws instead of writing null.
+inline thread_local bool finiteOnly = false;
+
+struct NotFinite : std::invalid_argument {
+    explicit NotFinite(const std::string& what, bool named) : std::invalid_argument(what), named(named) {}
+    bool named;
+};
+
 void WriteFloat(std::string& out, float value);
 void WriteDouble(std::string& out, double value);
 void WriteString(std::string& out, std::string_view value);
@@ -168,7 +177,18 @@ struct FieldWriter {
         out += '"';
         out += name;
         out += "\":";
-        WriteValue(out, field);
+        if (!finiteOnly) {
+            WriteValue(out, field);
+            return;
+        }
+        try {
+            WriteValue(out, field);
+        } catch (const NotFinite& e) {
+            if (e.named) {
+                throw;
+            }
+            throw NotFinite(std::string("Field \"") + name + "\" is not a finite number", true);
+        }
     }
 };
 
@@ -355,6 +375,19 @@ std::string Write(const T& value)
     out.reserve(64);
     WriteValue(out, value);
     return out;
+}
+
+// Like Write, but a float or double that is not finite throws std::invalid_argument naming the
+// field, where Write would write null (which reads back as "no value").
+template <ObjectType T>
+std::string WriteFinite(const T& value)
+{
+    struct Scope {
+        bool saved = Detail::finiteOnly;
+        Scope() { Detail::finiteOnly = true; }
+        ~Scope() { Detail::finiteOnly = saved; }
+    } scope;
+    return Write(value);
 }
 
 // False when the text is empty or not one JSON object; `into` is then unchanged.

@@ -60,7 +60,11 @@ Asset* Resources::Keep(const std::string& name, std::unique_ptr<Asset> asset) {
 }
 
 bool Resources::ReadText(const std::string& name, std::string& text) {
-    std::ifstream in(Directory() / (name + ".json"), std::ios::binary);
+    return ReadFile(Directory() / (name + ".json"), text);
+}
+
+bool Resources::ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();

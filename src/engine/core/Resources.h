@@ -16,6 +16,9 @@ namespace Engine {
 // settings asset read from "<content>/Resources/<name>.json". Loaded once per runtime and shared.
 class Resources {
 public:
+    // The whole file; false when it can not be opened.
+    static bool ReadFile(const std::filesystem::path& path, std::string& text);
+
     using Factory = std::function<std::unique_ptr<Asset>()>;
 
     static std::filesystem::path Directory();

@@ -415,15 +415,17 @@ void Runtime::ProcessDestroys() {
     destroyQueue.clear();
 }
 
-void Runtime::DestroyComponents(std::vector<Component*> components) {
+void Runtime::DestroyComponents(std::vector<Component*> components,
+                                const std::function<bool(const Component*)>& doomed) {
     std::stable_sort(components.begin(), components.end(), ByOrder);
     std::vector<Ref<Component>> refs(components.begin(), components.end());
+    auto due = [&](const Component* c) { return c && (!doomed || doomed(c)); };
     for (auto& ref : refs)
-        if (auto* b = dynamic_cast<Behaviour*>(ref.Get()); b && b->running) DisableBehaviour(b);
+        if (auto* b = dynamic_cast<Behaviour*>(ref.Get()); due(b) && b->running) DisableBehaviour(b);
     for (auto& ref : refs)
-        if (auto* c = ref.Get(); c && c->awakened) Guard([&] { c->OnDestroy(); });
-    for (auto* c : components)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* c = ref.Get(); due(c) && c->awakened) Guard([&] { c->OnDestroy(); });
+    for (auto& ref : refs)
+        if (auto* b = dynamic_cast<Behaviour*>(ref.Get()); due(b)) {
             StopRoutinesOf(b);
             Unregister(b);
             CancelInvocations(b, nullptr);
@@ -441,9 +443,20 @@ void Runtime::DestroyTree(SceneObject* root) {
     for (auto* o : objects)
         for (auto& c : o->components)
             if (!c->IsDestroyed()) components.push_back(c.get());
-    DestroyComponents(components);
-    for (auto* c : components) c->MarkDestroyed();
-    for (auto* o : objects) o->MarkDestroyed();
+    // A hook may move an object out of the tree (a seated driver put down by the vehicle's hook):
+    // what has left before its turn is no longer part of this destruction.
+    auto inTree = [root](const SceneObject* o) { return o == root || o->IsChildOf(root); };
+    DestroyComponents(components, [&](const Component* c) { return inTree(c->GetSceneObject()); });
+    std::vector<Component*> spared;
+    for (auto* c : components) {
+        if (c->IsDestroyed()) continue;
+        if (inTree(c->GetSceneObject())) c->MarkDestroyed();
+        else spared.push_back(c);
+    }
+    for (auto* o : objects)
+        if (!o->IsDestroyed() && inTree(o)) o->MarkDestroyed();
+    // Spared behaviours that were disabled on the way run again where they now are.
+    if (!spared.empty()) AwakeBatch(spared);
     if (FindScene(root->Root()->sceneHandle) || root->parent) {
         auto self = root->DetachFromOwner();
         self.reset();
@@ -598,9 +611,11 @@ SceneData* Runtime::CreateScene(const std::string& name, int buildIndex) {
 void Runtime::UnloadSceneNow(int handle) {
     SceneData* scene = FindScene(handle);
     if (!scene || scene->hidden) return;
-    std::vector<SceneObject*> roots;
-    for (auto& r : scene->roots) roots.push_back(r.get());
-    for (auto* r : roots) DestroyTree(r);
+    // By handle: a hook may destroy or move another root on the way.
+    std::vector<Ref<SceneObject>> roots;
+    for (auto& r : scene->roots) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (auto* root = r.Get()) DestroyTree(root);
     scene->loaded = false;
     if (activeScene == handle) {
         activeScene = 0;

@@ -149,7 +149,9 @@ private:
     void EnableBehaviour(Behaviour* b);
     void DisableBehaviour(Behaviour* b);
     void ApplyActivation(std::vector<Component*>& woken, std::vector<Behaviour*>& disabled);
-    void DestroyComponents(std::vector<Component*> components);
+    // `doomed` is asked before each hook: a component it no longer names is spared from there on.
+    void DestroyComponents(std::vector<Component*> components,
+                           const std::function<bool(const Component*)>& doomed = nullptr);
     void AddInvocation(Behaviour* owner, const std::string& name, float delay, float rate, std::function<void()> call);
     void CancelInvocations(const Behaviour* owner, const std::string* name);
     bool HasInvocation(const Behaviour* owner, const std::string* name) const;

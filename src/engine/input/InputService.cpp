@@ -95,11 +95,14 @@ const InputService::TouchButton* InputService::FindTouchButton(std::string_view 
 }
 
 float InputService::TouchAxisValue(std::string_view name) const {
+    // A value that is not finite (a broken control, a bad feed) reads as 0: past this point it
+    // would spread through every force and pose it drives.
+    const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
     float value = 0.f;
     if (auto it = touchAxes.find(name); it != touchAxes.end()) {
-        value = it->second.value;
+        value = finite(it->second.value);
         for (auto& source : it->second.sources) {
-            float v = source.second ? source.second() : 0.f;
+            float v = source.second ? finite(source.second()) : 0.f;
             if (std::fabs(v) > std::fabs(value)) value = v;
         }
     }

@@ -1,10 +1,9 @@
 #include "engine/localization/LocalizationSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -21,14 +20,6 @@ std::filesystem::path DefaultDirectory() {
 #endif
 }
 
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
 
 struct LocalesFile {
     std::vector<Locale> Locales;
@@ -61,7 +52,7 @@ void LocalizationSettings::EnsureLocales() {
     localesLoaded = true;
     if (directory.empty()) directory = DefaultDirectory();
     std::string text;
-    if (!ReadFile(directory / "Locales.json", text)) return;
+    if (!Resources::ReadFile(directory / "Locales.json", text)) return;
     LocalesFile file;
     if (!Json::Read(text, file)) {
         Log::Error("Unreadable locale list: " + (directory / "Locales.json").string());
@@ -132,7 +123,7 @@ const StringTable* LocalizationSettings::GetTable(const std::string& tableName, 
     EnsureLocales();
     auto& slot = tables[key];
     std::string text;
-    if (!ReadFile(directory / locale.Code / (tableName + ".json"), text)) return nullptr;
+    if (!Resources::ReadFile(directory / locale.Code / (tableName + ".json"), text)) return nullptr;
     std::map<std::string, std::string> entries;
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object() || !Json::ReadValue(json, entries)) {

@@ -60,15 +60,24 @@ struct Mathf {
     // Halves round to the even neighbour: Round(2.5) == 2, Round(3.5) == 4, Round(-2.5) == -2.
     // Independent of the floating-point rounding mode.
     static float Round(float f) {
+        if (!std::isfinite(f)) return f;
         float lower = std::floor(f);
         float diff = f - lower;  // exact for floats
         if (diff < 0.5f) return lower;
         if (diff > 0.5f) return lower + 1.f;
         return std::fmod(lower, 2.f) == 0.f ? lower : lower + 1.f;
     }
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-    static int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+    // Values beyond the int range (infinities included) clamp to its ends; NaN, which has no int,
+    // gives 0. A plain cast would be undefined for all of them.
+    static int FloorToInt(float f) { return ToIntClamped(std::floor(f)); }
+    static int CeilToInt(float f) { return ToIntClamped(std::ceil(f)); }
+    static int RoundToInt(float f) { return ToIntClamped(Round(f)); }
+    static int ToIntClamped(double whole) {
+        if (std::isnan(whole)) return 0;
+        if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+        if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+        return static_cast<int>(whole);
+    }
 
     // Wraps t into [0, length).
     static float Repeat(float t, float length) {

@@ -48,6 +48,9 @@ void FirstPersonController::Update() {
     velocity = Vector3(walk.x, fall, walk.z);
     CollisionFlags flags = body->Move(velocity * dt);
     if (HasFlag(flags, CollisionFlags::Above) && velocity.y > 0.f) velocity.y = 0.f;
+    // Held up from below (by ground too steep to stand on, an edge): the fall goes no faster
+    // than the body really moved, or it would grow without end while hanging.
+    if (velocity.y < 0.f) velocity.y = Mathf::Min(0.f, Mathf::Max(velocity.y, body->Velocity().y));
 }
 
 } // namespace Engine

@@ -61,6 +61,13 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
         PhysicsWorld::Current().OverlapBox(center, halfExtents, orientation, layerMask, query, results));
 }
 
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                               int layerMask, QueryTriggerInteraction query) {
+    std::vector<Collider*> found;
+    PhysicsWorld::Current().OverlapCapsule(point0, point1, radius, layerMask, query, {}, &found);
+    return found;
+}
+
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction query) {
     Collider* first = nullptr;
     return PhysicsWorld::Current().OverlapSphere(position, radius, layerMask, query, std::span<Collider*>(&first, 1)) > 0;

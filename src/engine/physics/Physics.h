@@ -58,6 +58,10 @@ public:
                                   QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vector3& position, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+    // Colliders touching or inside the capsule whose cap centres are `point0` and `point1`.
+    static std::vector<Collider*> OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                                                 int layerMask = AllLayers,
+                                                 QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
 
     // Layers are 0..31; other numbers throw std::invalid_argument.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

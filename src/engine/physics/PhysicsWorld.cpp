@@ -1400,6 +1400,18 @@ size_t PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int la
     return Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask, query, out, all);
 }
 
+size_t PhysicsWorld::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, int layerMask,
+                                    QueryTriggerInteraction query, std::span<Collider*> out,
+                                    std::vector<Collider*>* all) {
+    if (all) all->clear();
+    if (!(radius >= 0.f) || (!all && out.empty())) return 0;
+    const Vector3 axis = point1 - point0;
+    const float length = axis.Magnitude();
+    btCapsuleShape capsule(radius, length);
+    const Quaternion turn = length > 1e-6f ? Quaternion::FromToRotation(Vector3::Up(), axis / length) : Quaternion::Identity();
+    return Overlap(capsule, btTransform(ToBt(turn), ToBt((point0 + point1) * 0.5f)), layerMask, query, out, all);
+}
+
 size_t PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
                                 int layerMask, QueryTriggerInteraction query, std::span<Collider*> out,
                                 std::vector<Collider*>* all) {

@@ -105,6 +105,10 @@ public:
     size_t OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
                       int layerMask, QueryTriggerInteraction query, std::span<Collider*> out,
                       std::vector<Collider*>* all = nullptr);
+    // The capsule whose two cap centres are `point0` and `point1`.
+    size_t OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, int layerMask,
+                          QueryTriggerInteraction query, std::span<Collider*> out,
+                          std::vector<Collider*>* all = nullptr);
 
 private:
     friend class Collider;

@@ -1,11 +1,10 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
-
-class RectTransform;
 
 // A value between a minimum and a maximum, set by code, by a press on the slider and by dragging.
 // The fill rectangle stretches from the start to the value, the handle sits at the value; both are

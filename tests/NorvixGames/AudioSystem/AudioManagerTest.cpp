@@ -42,6 +42,14 @@ TEST_F(AudioManagerTest, OneSourcePerTypeNamedAfterItUnderTheManagerAndNeverPlay
     EXPECT_FALSE(a->IsPlaying()) << "play on creation does not start a pooled source";
 }
 
+TEST_F(AudioManagerTest, ASourceRequestedWhileASceneIsBuiltDoesNotPlayByItself) {
+    runtime->SuspendAwakeForTest();
+    auto* source = AudioManager::GetAudioSource(Type("Coin"));
+    runtime->ResumeAwakeForTest();
+    Step();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, ADestroyedSourceIsReplacedAndDestroyingAnUnknownTypeDoesNothing) {
     auto* coin = Type("Coin");
     Ref<AudioSource> first(AudioManager::GetAudioSource(coin));

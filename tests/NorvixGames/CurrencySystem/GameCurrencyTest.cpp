@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
+
 #include <filesystem>
+#include <limits>
 
 #include "NorvixGames/AudioSystem/AudioManager.h"
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
@@ -17,6 +20,8 @@ using NorvixGames::AudioSystem::AudioManager;
 using NorvixGames::AudioSystem::AudioType;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class GameCurrencyTest : public TestSupport::RuntimeTest {
 protected:
@@ -67,6 +72,29 @@ TEST_F(GameCurrencyTest, NegativeAmountsAreLoggedAndChangeNothing) {
     EXPECT_FALSE(NorvixGames::QuickDatabase::QuickDB::Has("test_credit"));
 }
 
+TEST_F(GameCurrencyTest, NonFiniteAmountsAndResultsAreRefusedAndTheSavedBalanceStays) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float max = std::numeric_limits<float>::max();
+    currency.Increase(max, true);
+    changes.clear();
+    const std::string saved = NorvixGames::QuickDatabase::QuickDB::GetDataString("test_credit");
+    Log::Capture log;
+    currency.Increase(inf, true);
+    currency.Decrease(inf, true);
+    currency.Increase(std::numeric_limits<float>::quiet_NaN(), true);
+    currency.Increase(max, true); // the sum is past the largest float
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Credit: value(inf) must be a finite number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Credit: value(3.4028235e+38) would take the balance out of range"));
+    EXPECT_EQ(currency.Value(), max);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(NorvixGames::QuickDatabase::QuickDB::GetDataString("test_credit"), saved);
+
+    GameCurrency reloaded;
+    reloaded.Identifier = "test_credit";
+    reloaded.LoadValue();
+    EXPECT_EQ(reloaded.Value(), max);
+}
+
 TEST_F(GameCurrencyTest, TheRisingOrFallingSoundPlaysOnItsPooledSource) {
     AudioManager::Initialize();
     AudioType::Data up, down;
@@ -83,6 +111,7 @@ TEST_F(GameCurrencyTest, TheRisingOrFallingSoundPlaysOnItsPooledSource) {
 }
 
 struct FormatCase {
+    const char* name;
     float value;
     int decimals;
     bool prefix, suffix, thousands;
@@ -103,15 +132,17 @@ TEST_P(CurrencyFormatTest, FormatsAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFormatTest,
-                         ::testing::Values(FormatCase{1234.5f, 2, false, false, true, u',', u'.', "1.234,50"},
-                                           FormatCase{1234.5f, 2, false, false, false, u',', u'.', "1234,50"},
-                                           FormatCase{1500, 0, true, true, true, u'.', u',', "$1,500 CR"},
-                                           FormatCase{1500, 0, false, false, true, u'.', u',', "1,500"},
-                                           FormatCase{-1234567.25f, 1, false, false, true, u'.', u',', "-1,234,567.2"},
-                                           FormatCase{999.996f, 2, false, false, true, u'.', u',', "1,000.00"},
-                                           FormatCase{12.5f, 0, false, true, false, u'.', u' ', "12 CR"},
-                                           FormatCase{1000, 0, false, false, true, u'.', u'\u00A0', "1\u00A0000"},
-                                           FormatCase{5, 3, false, false, true, u'.', u',', "5.000"}));
+                         ::testing::Values(
+                             FormatCase{"SwappedSeparators", 1234.5f, 2, false, false, true, u',', u'.', "1.234,50"},
+                             FormatCase{"SwappedWithoutGrouping", 1234.5f, 2, false, false, false, u',', u'.', "1234,50"},
+                             FormatCase{"PrefixAndSuffix", 1500, 0, true, true, true, u'.', u',', "$1,500 CR"},
+                             FormatCase{"Grouped", 1500, 0, false, false, true, u'.', u',', "1,500"},
+                             FormatCase{"NegativeMillions", -1234567.25f, 1, false, false, true, u'.', u',', "-1,234,567.2"},
+                             FormatCase{"RoundsUpIntoANewGroup", 999.996f, 2, false, false, true, u'.', u',', "1,000.00"},
+                             FormatCase{"HalfToEvenWithSuffix", 12.5f, 0, false, true, false, u'.', u' ', "12 CR"},
+                             FormatCase{"NonAsciiSeparator", 1000, 0, false, false, true, u'.', u'\u00A0', "1\u00A0000"},
+                             FormatCase{"PaddedDecimals", 5, 3, false, false, true, u'.', u',', "5.000"}),
+                         TestSupport::CaseName());
 
 class CurrencySettingsTest : public TestSupport::RuntimeTest {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
+
 #include <functional>
 #include <string>
 
@@ -24,6 +26,8 @@ using namespace Engine;
 using namespace NorvixGames::DebugPro;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class DebugDrawingTest : public TestSupport::RuntimeTest {
 protected:
@@ -172,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, DemoPassTest,
                                            DemoCase{"Hemisphere", Add<HemisphereDemo>(), 94, 0},
                                            DemoCase{"Rectangle", Add<RectangleDemo>(), 4, 0},
                                            DemoCase{"Sphere", Add<SphereDemo>(), 0, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         TestSupport::CaseName());
 
 TEST_F(DebugDrawingTest, DemosFollowTheirObjectsAxes) {
     auto* object = Make("Demo");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +15,8 @@ using namespace Engine;
 using namespace NorvixGames::DebugPro;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 struct Segment {
     Vector3 start, end;
@@ -76,7 +80,7 @@ TEST_P(DrawerShapeTest, SegmentCountAndClosedLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DrawerShapeTest, ::testing::ValuesIn(Shapes()),
-                         [](const auto& info) { return info.param.name; });
+                         TestSupport::CaseName());
 
 TEST(ShapePointCreatorTest, FourPointCircleAboutUpIsASquareStartingOnTheLeft) {
     auto points = ShapePointCreator::GetCirclePoints(C, Vector3::Up(), 2, 4);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -173,6 +174,59 @@ TEST_F(QuickDBTest, BlankKeysThrowBeforeTouchingTheDisk)
     expectBlank([&] { QuickDB::GetDataString(null); }, "GetDataString null");
     expectBlank([&] { QuickDB::Get(null, Engine::Color::White()); }, "Get colour null");
     EXPECT_FALSE(fs::exists(dir.DataPath()));
+}
+
+TEST_F(QuickDBTest, KeysThatWouldLeaveTheStoreThrowBeforeTouchingTheDisk)
+{
+    struct Owner : ISaveLoad<Probe> {
+        std::string key;
+        std::string SaveKey() const override { return key; }
+        Probe OnSave() override { return {}; }
+        void OnLoad(std::optional<Probe>) override { ADD_FAILURE() << "OnLoad called"; }
+    };
+    const std::vector<std::string> keys{std::string("ab\0cd", 5), std::string("\0", 1), "..", "../escape",
+                                        "a/../../escape", "a/..", "/abs/x", "/"};
+    for (const std::string& k : keys) {
+        Owner owner;
+        owner.key = k;
+        EXPECT_THROW(QuickDB::Set(k, Probe{}), std::invalid_argument) << k;
+        EXPECT_THROW(QuickDB::Get(k, Probe{}), std::invalid_argument) << k;
+        EXPECT_THROW(QuickDB::Has(k), std::invalid_argument) << k;
+        EXPECT_THROW(QuickDB::GetDataString(k), std::invalid_argument) << k;
+        EXPECT_THROW(ISaveLoadExtensions::Save(owner), std::invalid_argument) << k;
+        EXPECT_THROW(QuickDB::Delete(owner), std::invalid_argument) << k;
+    }
+    EXPECT_FALSE(fs::exists(dir.DataPath()));
+    EXPECT_FALSE(fs::exists(dir.Root() / "escape"));
+    EXPECT_FALSE(fs::exists("/abs/x.data"));
+
+    // Dots that are not a whole component stay ordinary names.
+    QuickDB::Set("a..b/..c", Probe{});
+    EXPECT_TRUE(fs::exists(Db() / "a..b" / "..c.data"));
+}
+
+TEST_F(QuickDBTest, ANonFiniteFloatIsRefusedAndThePreviousRecordStays)
+{
+    QuickDB::Set("probe", Probe{5.f, 5, "old"});
+    QuickDB::Set("paint", MaterialColorSaveData{});
+    const std::string probe = ReadFile(Db() / "probe.data");
+    const std::string paint = ReadFile(Db() / "paint.data");
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        try {
+            QuickDB::Set("probe", Probe{bad, 6, "new"});
+            ADD_FAILURE() << "a non-finite field was written";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("Density"), std::string::npos) << e.what();
+        }
+        MaterialColorSaveData colour;
+        colour.color.g = bad;
+        EXPECT_THROW(QuickDB::Set("paint", colour), std::invalid_argument);
+        EXPECT_THROW(QuickDB::Set("paint", Engine::Color(bad, 0.f, 0.f, 1.f)), std::invalid_argument);
+    }
+    EXPECT_EQ(ReadFile(Db() / "probe.data"), probe);
+    EXPECT_EQ(ReadFile(Db() / "paint.data"), paint);
+    EXPECT_FALSE(fs::exists(Db() / "probe.data.tmp"));
 }
 
 TEST_F(QuickDBTest, EmptyOrUnparsableFilesReadAsTheDefaultAndStayAsTheyWere)

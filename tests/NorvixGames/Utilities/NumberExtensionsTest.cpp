@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "NorvixGames/Utilities/EnumExtensions.h"
@@ -45,6 +48,32 @@ TEST(NumberExtensionsTest, MultiplesRoundToTheNearestWithHalvesToEven) {
     for (const auto& c : {FloatCase{62.5f, 25, 50}, FloatCase{87.5f, 25, 100}, FloatCase{1.2f, 0.5f, 1},
                           FloatCase{10, 4, 8}})
         EXPECT_FLOAT_EQ(NumberExtensions::MakeItMultipleOf(c.value, c.step), c.expected) << c.value << " / " << c.step;
+}
+
+TEST(NumberExtensionsTest, NonFiniteAndOutOfRangeValuesHaveDefinedResults) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Case {
+        float value;
+        int expected;
+    };
+    for (const auto& c : {Case{inf, max}, Case{-inf, min}, Case{nan, 0}, Case{3e9f, max}, Case{-3e9f, min},
+                          Case{2147483648.f, max}, Case{-2147483648.f, min}}) {
+        EXPECT_EQ(NumberExtensions::ToInt(c.value), c.expected) << c.value;
+        EXPECT_EQ(NumberExtensions::ToFloorInt(c.value), c.expected) << c.value;
+        EXPECT_EQ(NumberExtensions::ToCeilInt(c.value), c.expected) << c.value;
+    }
+    EXPECT_EQ(NumberExtensions::MakeItMultipleOf(max, 2), max);
+    EXPECT_EQ(NumberExtensions::MakeItMultipleOf(min, 3), min) << "the nearest multiple lies beyond the range";
+    EXPECT_EQ(NumberExtensions::MakeItMultipleOf(-7, 3), -6);
+    EXPECT_THROW(NumberExtensions::MakeItMultipleOf(5, 0), std::invalid_argument);
+    EXPECT_THROW(NumberExtensions::MakeItMultipleOf(5.f, 0.f), std::invalid_argument);
+    EXPECT_THROW(NumberExtensions::MakeItMultipleOf(5.f, inf), std::invalid_argument);
+    EXPECT_THROW(NumberExtensions::MakeItMultipleOf(5.f, nan), std::invalid_argument);
+    EXPECT_TRUE(std::isnan(NumberExtensions::MakeItMultipleOf(nan, 5.f)));
+    EXPECT_EQ(NumberExtensions::MakeItMultipleOf(-inf, 5.f), -inf);
 }
 
 TEST(NumberExtensionsTest, LoopsCountUpOrDownAndSkipANullAction) {

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "NorvixGames/VixGUI/ProgressBar/ImageProgressBar.h"
+#include "NorvixGames/VixGUI/ProgressBar/ShapeCircleProgressBar.h"
+#include "NorvixGames/VixGUI/ProgressBar/SliderProgressBar.h"
 #include "NorvixGames/VixGUI/ProgressBar/UIProgressTextEvent.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Time.h"
 #include "engine/localization/CultureInfo.h"
+#include "engine/ui/CircleShape.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UI.h"
 
 using namespace Engine;
@@ -103,6 +107,22 @@ TEST_F(ProgressBarTest, TheTextEventPrintsTheDrawnValueWithItsPrefixSuffixAndDec
     text->SetEnabled(false);
     Step();
     EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(ProgressBarTest, SliderAndCircleBarsDrawTheValueOnTheirOwnControl) {
+    auto* sliderObject = Make("Slider");
+    auto* slider = sliderObject->AddComponent<Slider>();
+    slider->SetMinValue(10.f);
+    slider->SetMaxValue(20.f);
+    auto* sliderBar = sliderObject->AddComponent<SliderProgressBar>();
+    auto* circleObject = Make("Circle");
+    auto* circle = circleObject->AddComponent<CircleShape>();
+    auto* circleBar = circleObject->AddComponent<ShapeCircleProgressBar>();
+    sliderBar->SetValueNow(0.25f);
+    circleBar->SetValueNow(0.75f);
+    Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 12.5f);
+    EXPECT_FLOAT_EQ(circle->FillAmount(), 0.75f);
 }
 
 } // namespace

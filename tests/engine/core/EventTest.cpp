@@ -93,4 +93,49 @@ TEST_F(NoticeListTest, PersistentEntriesSkipDestroyedTargetsAndRuntimeListenersF
     EXPECT_EQ(order.size(), 1u);
 }
 
+struct Interested {
+    virtual ~Interested() = default;
+    virtual void Heard(int) = 0;
+};
+
+struct Subscriber : Behaviour, Interested {
+    std::vector<int>* seen = nullptr;
+    void On(int v) { seen->push_back(v); }
+    void Heard(int v) override { seen->push_back(-v); }
+};
+
+class EventLifetimeTest : public TestSupport::RuntimeTest {};
+
+TEST_F(EventLifetimeTest, AGoneEngineObjectsHandlersAreSkippedAndDropped) {
+    std::vector<int> seen;
+    auto* doomed = Make("doomed")->AddComponent<Subscriber>();
+    auto* kept = Make("kept")->AddComponent<Subscriber>();
+    doomed->seen = kept->seen = &seen;
+    Event<int> event;
+    event.Add(doomed, &Subscriber::On);
+    event.Add(static_cast<Interested*>(doomed), &Interested::Heard);
+    event.Add(kept, &Subscriber::On);
+    event.Add(doomed, &Subscriber::On);
+    Object::Destroy(doomed->GetSceneObject());
+    Step();
+    Step(); // the object's memory is freed by now: a raw call would read freed memory
+
+    event.Raise(3);
+    EXPECT_EQ(seen, (std::vector<int>{3}));
+    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_TRUE(event.Contains(kept, &Subscriber::On));
+}
+
+TEST_F(EventLifetimeTest, AnObjectDestroyedByAnEarlierHandlerIsSkippedInTheSameRaise) {
+    std::vector<int> seen;
+    auto* victim = Make("victim")->AddComponent<Subscriber>();
+    victim->seen = &seen;
+    Event<int> event;
+    event.Add([&](int) { Object::DestroyImmediate(victim->GetSceneObject()); });
+    event.Add(victim, &Subscriber::On);
+    event.Raise(1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(event.Count(), 1u);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,50 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
     EXPECT_FALSE(object->IsDestroyed());
     EXPECT_EQ(calls.back(), "r.OnDestroy");
+}
+
+// Puts its passenger down outside the tree when its object goes, as a vehicle does with its driver.
+struct Carrier : Early {
+    Ref<SceneObject> passenger;
+    Ref<SceneObject> outside;
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (passenger) passenger->GetTransform()->SetParent(outside->GetTransform());
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectAHookMovesOutOfADestroyedTreeBeforeItsTurnSurvives) {
+    auto* outside = Make("outside");
+    auto* vehicle = Make("vehicle");
+    auto* seat = Make("seat", vehicle);
+    auto* passenger = Make("passenger", seat);
+    auto* child = Make("child", passenger);
+    auto* carrier = vehicle->AddComponent<Carrier>();
+    carrier->tag = "carrier";
+    carrier->passenger = passenger;
+    carrier->outside = outside;
+    auto* rider = passenger->AddComponent<Recorder>();
+    rider->tag = "rider";
+    auto* seatPart = seat->AddComponent<Recorder>();
+    seatPart->tag = "seat";
+    Ref<Recorder> riderRef = rider;
+    Ref<SceneObject> childRef = child;
+    Ref<SceneObject> seatRef = seat;
+    Step();
+    calls.clear();
+
+    Object::Destroy(vehicle);
+    Step();
+    EXPECT_FALSE(seatRef);
+    ASSERT_TRUE(riderRef);
+    EXPECT_TRUE(childRef);
+    EXPECT_EQ(riderRef->GetSceneObject()->Parent(), outside);
+    EXPECT_TRUE(riderRef->IsActiveAndEnabled());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "rider.OnDestroy") == calls.end());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "seat.OnDestroy") != calls.end());
+    calls.clear();
+    Step();
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "rider.Update") != calls.end());
 }
 
 TEST_F(LifecycleTest, ApplicationNoticesReachLiveBehaviours) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "TestSupport/RuntimeTest.h"
@@ -122,6 +123,21 @@ TEST_F(TouchInputTest, ARegisteredAxisSourceCountsWhileItsComponentIsEnabled) {
     EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), -0.9f);
     Object::DestroyImmediate(feeder->GetSceneObject());
     EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.f);
+}
+
+TEST_F(TouchInputTest, AValueThatIsNotFiniteReadsAsZero) {
+    auto* feeder = Make("Pedal")->AddComponent<AxisFeeder>();
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        TouchInput::SetAxis("Vertical", bad);
+        feeder->value = 0.f;
+        EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.f) << bad;
+        feeder->value = -0.5f;
+        EXPECT_EQ(TouchInput::GetAxis("Vertical"), -0.5f) << bad;
+        TouchInput::SetAxis("Vertical", 0.25f);
+        feeder->value = bad;
+        EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.25f) << bad;
+    }
 }
 
 TEST_F(TouchInputTest, AButtonSourceIsAskedOncePerFrame) {

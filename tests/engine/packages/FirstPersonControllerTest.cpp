@@ -53,6 +53,17 @@ TEST_F(FirstPersonControllerTest, ResetVelocityStopsAFall) {
     EXPECT_GT(walker->Velocity().y, -1.f) << "the fall starts again from rest";
 }
 
+TEST_F(FirstPersonControllerTest, AFallHeldUpByGroundTooSteepToStandOnDoesNotGatherSpeed) {
+    // A face 60 degrees steep, steeper than the slope limit, with the walker dropped onto it.
+    auto* face = Make("Steep")->AddComponent<BoxCollider>();
+    face->GetTransform()->SetPositionAndRotation({30.f, 0.f, 0.f}, Quaternion::Euler({0.f, 0.f, 60.f}));
+    face->GetTransform()->SetLocalScale({4.f, 4.f, 4.f});
+    walker->GetTransform()->SetPosition({28.3f, 3.f, 0.f});
+    runtime->RunFor(2.f);
+    ASSERT_GT(walker->GetTransform()->Position().y, 1.f) << "held up by the face";
+    EXPECT_GT(walker->Velocity().y, -2.f);
+}
+
 class CarAirbagTest : public TestSupport::RuntimeTest {};
 
 TEST_F(CarAirbagTest, ResetFoldsEveryBagBackIn) {

@@ -1,11 +1,15 @@
 #include "PhysicsTestSupport.h"
 
+#include "TestSupport/CaseName.h"
+
 #include "engine/physics/CharacterController.h"
 
 using namespace Engine;
 using namespace PhysicsTestSupport;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 // A 2 m tall, 1 m wide walker (feet at its object's origin) on a floor whose top is y = 0.
 class CharacterControllerTest : public PhysicsTest {
@@ -101,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, CharacterStepTest,
                          ::testing::Values(StepCase{"Kerb", 0.15f, 1.5f, true}, StepCase{"Stair", 0.28f, 1.5f, true},
                                            StepCase{"StairSlowly", 0.28f, 0.5f, true},
                                            StepCase{"Wall", 0.6f, 1.5f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 struct SlopeCase {
     const char* name;
@@ -130,7 +134,7 @@ TEST_P(CharacterSlopeTest, WalksUpSlopesUpToTheSlopeLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, CharacterSlopeTest,
                          ::testing::Values(SlopeCase{"Gentle", 25.f, true}, SlopeCase{"Steep", 60.f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(CharacterControllerTest, DisabledControllerNeitherMovesNorIsInTheWorld) {
     Walk(Vector3::Zero(), 0.1f);

@@ -1,5 +1,7 @@
 #include "PhysicsTestSupport.h"
 
+#include "TestSupport/CaseName.h"
+
 #include <vector>
 
 #include "engine/physics/FixedJoint.h"
@@ -10,6 +12,8 @@ using namespace Engine;
 using namespace PhysicsTestSupport;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 // Records the break notices of its object, and whether the joint was still there for them.
 struct BreakLog : Behaviour, IJointBreakHandler {
@@ -157,7 +161,7 @@ TEST_P(JointBreakTest, BreaksOnceAndIsGoneAtTheEndOfTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Limits, JointBreakTest,
                          ::testing::Values(BreakCase{"Force", 100.f, Mathf::Infinity, {0.f, -2000.f, 0.f}, {}},
                                            BreakCase{"Torque", Mathf::Infinity, 50.f, {}, {0.f, 0.f, 500.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(JointTest, BreakNoticeCarriesTheForceThatBrokeIt) {
     auto* body = Body(Box("plate", {0.f, 2.f, 0.f}));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "TestSupport/CaseName.h"
+
 #include <array>
 
 #include "PhysicsTestSupport.h"
@@ -11,9 +13,12 @@ using namespace PhysicsTestSupport;
 
 namespace {
 
+using TestSupport::PrintTo;
+
 class PhysicsQueryTest : public PhysicsTest {};
 
 struct TriggerCase {
+    const char* name;
     QueryTriggerInteraction query;
     bool globalHitsTriggers;
     bool expectTrigger;
@@ -22,7 +27,7 @@ struct TriggerCase {
 class RayTriggerTest : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
 
 TEST_P(RayTriggerTest, HitsTheNearerBoxAndTheTriggerOnlyWhenAsked) {
-    auto [query, global, expectTrigger] = GetParam();
+    auto [name, query, global, expectTrigger] = GetParam();
     auto* near = Box("near", {0, 0, 5});
     Box("far", {0, 0, 10});
     auto* trigger = Box("trigger", {0, 0, 2});
@@ -39,10 +44,11 @@ TEST_P(RayTriggerTest, HitsTheNearerBoxAndTheTriggerOnlyWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RayTriggerTest,
-                         ::testing::Values(TriggerCase{QueryTriggerInteraction::Ignore, true, false},
-                                           TriggerCase{QueryTriggerInteraction::Collide, false, true},
-                                           TriggerCase{QueryTriggerInteraction::UseGlobal, true, true},
-                                           TriggerCase{QueryTriggerInteraction::UseGlobal, false, false}));
+                         ::testing::Values(TriggerCase{"Ignore", QueryTriggerInteraction::Ignore, true, false},
+                                           TriggerCase{"Collide", QueryTriggerInteraction::Collide, false, true},
+                                           TriggerCase{"GlobalOn", QueryTriggerInteraction::UseGlobal, true, true},
+                                           TriggerCase{"GlobalOff", QueryTriggerInteraction::UseGlobal, false, false}),
+                         TestSupport::CaseName());
 
 TEST_F(PhysicsQueryTest, RayRespectsDistanceMaskAndStartsInsideNothing) {
     auto* wall = Box("wall", {0, 0, 5});
@@ -148,12 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeRayCase{"lying capsule end", {10, 0, 0}, {-1, 0, 0}, true, 3.f, {1, 0, 0}},
         ShapeRayCase{"lying capsule top", {6.4f, 5, 0}, {0, -1, 0}, true, 4.5f, {0, 1, 0}},
         ShapeRayCase{"between", {1.5f, 5, 0}, {0, -1, 0}, false, 0, {}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (auto& ch : name)
-            if (ch == ' ') ch = '_';
-        return name;
-    });
+    TestSupport::CaseName());
 
 TEST_F(PhysicsQueryTest, MeshColliderIsHitOnItsFrontFaceOnly) {
     // A unit quad in the XY plane, wound clockwise as seen from -Z: it faces back toward -Z.

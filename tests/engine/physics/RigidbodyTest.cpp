@@ -1,9 +1,13 @@
 #include "PhysicsTestSupport.h"
 
+#include "TestSupport/CaseName.h"
+
 using namespace Engine;
 using namespace PhysicsTestSupport;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class RigidbodyTest : public PhysicsTest {
 protected:
@@ -19,6 +23,7 @@ protected:
 };
 
 struct ForceCase {
+    const char* name;
     ForceMode mode;
     float amount;
     float expectedSpeed; // after one 0.02 s step, mass 2
@@ -27,7 +32,7 @@ struct ForceCase {
 class ForceModeTest : public RigidbodyTest, public ::testing::WithParamInterface<ForceCase> {};
 
 TEST_P(ForceModeTest, OneStepChangesVelocityAsTheModeSays) {
-    auto [mode, amount, expected] = GetParam();
+    auto [name, mode, amount, expected] = GetParam();
     auto* body = FloatingCrate(2.f);
     Steps(1);
     body->AddForce({0, 0, amount}, mode);
@@ -41,10 +46,11 @@ TEST_P(ForceModeTest, OneStepChangesVelocityAsTheModeSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
-                         ::testing::Values(ForceCase{ForceMode::Force, 100.f, 100.f * 0.02f / 2.f},
-                                           ForceCase{ForceMode::Acceleration, 100.f, 100.f * 0.02f},
-                                           ForceCase{ForceMode::Impulse, 3.f, 1.5f},
-                                           ForceCase{ForceMode::VelocityChange, 3.f, 3.f}));
+                         ::testing::Values(ForceCase{"Force", ForceMode::Force, 100.f, 100.f * 0.02f / 2.f},
+                                           ForceCase{"Acceleration", ForceMode::Acceleration, 100.f, 100.f * 0.02f},
+                                           ForceCase{"Impulse", ForceMode::Impulse, 3.f, 1.5f},
+                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, 3.f, 3.f}),
+                         TestSupport::CaseName());
 
 TEST_F(RigidbodyTest, TorqueModesAndOffCentreForcesTurnTheEngineWay) {
     auto* body = FloatingCrate(2.f);

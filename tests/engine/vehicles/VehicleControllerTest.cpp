@@ -1,11 +1,15 @@
 #include "VehicleTestSupport.h"
 
+#include "TestSupport/CaseName.h"
+
 #include "engine/vehicles/VehicleVisualEffects.h"
 
 using namespace Engine;
 using namespace VehicleTestSupport;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class VehicleControllerTest : public TestSupport::RuntimeTest {
 protected:
@@ -180,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, WheelspinTest,
                          ::testing::Values(SpinCase{"TractionControl", true, 11.f, false},
                                            SpinCase{"NoSlip", false, 0.f, false},
                                            SpinCase{"DriftSlip", false, 11.f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(VehicleControllerTest, ResetPutsAnOverturnedCarUprightAtRestWhereItIs) {
     car.controller->SetThrottleInput(1.f);

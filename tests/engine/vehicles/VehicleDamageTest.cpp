@@ -1,5 +1,7 @@
 #include "VehicleTestSupport.h"
 
+#include "TestSupport/CaseName.h"
+
 #include "engine/physics/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,6 +11,8 @@ using namespace Engine;
 using namespace VehicleTestSupport;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 // A 2 x 1 x 4 m body with a box mesh, sent at a wall whose face is at z = 4.5.
 class VehicleDamageTest : public TestSupport::RuntimeTest {
@@ -95,6 +99,6 @@ TEST_P(NoDentTest, LeavesTheMeshAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Impacts, NoDentTest,
                          ::testing::Values(ImpactCase{"SwitchedOff", false, 15.f}, ImpactCase{"Bump", true, 3.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 } // namespace

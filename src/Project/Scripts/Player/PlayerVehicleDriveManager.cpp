@@ -1,5 +1,6 @@
 #include "Project/Scripts/Player/PlayerVehicleDriveManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Project/Scripts/Managers/GameManager.h"
@@ -10,12 +11,111 @@
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDriverSeat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 
 namespace Project {
 
 using NorvixGames::Vehicle::DriveSystem::IDrivableVehicle;
+
+namespace {
+
+constexpr float GroundSearchDepth = 10.f;
+constexpr float PlaceMargin = 0.25f;
+
+bool PartOf(const Engine::Collider* collider, const Engine::SceneObject* vehicle) {
+    const auto* object = collider->GetSceneObject();
+    return vehicle && (object == vehicle || object->IsChildOf(vehicle));
+}
+
+// The vehicle's colliders' world bounds; none when it has no collider.
+bool VehicleBounds(Engine::SceneObject* vehicle, Engine::Bounds& bounds) {
+    bool any = false;
+    for (auto* collider : vehicle->GetComponentsInChildren<Engine::Collider>()) {
+        if (collider->IsTrigger()) continue;
+        if (!any) bounds = collider->Bounds();
+        else bounds.Encapsulate(collider->Bounds());
+        any = true;
+    }
+    return any;
+}
+
+// Half the size of `bounds` along a unit axis.
+float Reach(const Engine::Bounds& bounds, const Engine::Vector3& axis) {
+    const Engine::Vector3 e = bounds.extents;
+    return std::fabs(axis.x) * e.x + std::fabs(axis.y) * e.y + std::fabs(axis.z) * e.z;
+}
+
+} // namespace
+
+Engine::Vector3 PlayerVehicleDriveManager::FeetOffset() const {
+    auto* body = characterController.Get();
+    if (!body) return Engine::Vector3::Zero();
+    return body->Center() - Engine::Vector3::Up() * (0.5f * body->Height());
+}
+
+std::optional<float> PlayerVehicleDriveManager::GroundBelow(const Engine::Vector3& point, float rise,
+                                                             const Engine::SceneObject* vehicle) const {
+    std::optional<float> ground;
+    float nearest = Engine::Mathf::Infinity;
+    for (const auto& hit : Engine::Physics::RaycastAll(point + Engine::Vector3::Up() * rise, Engine::Vector3::Down(),
+                                                       rise + GroundSearchDepth, Engine::Physics::DefaultRaycastLayers,
+                                                       Engine::QueryTriggerInteraction::Ignore)) {
+        if (!hit.collider || PartOf(hit.collider, vehicle) || hit.distance >= nearest) continue;
+        nearest = hit.distance;
+        ground = hit.point.y;
+    }
+    return ground;
+}
+
+bool PlayerVehicleDriveManager::IsFreeAt(const Engine::Vector3& feet) const {
+    const float radius = characterController ? characterController->Radius() : 0.5f;
+    const float height = characterController ? std::max(characterController->Height(), 2.f * radius) : 2.f;
+    // Lifted a little off the ground it stands on, so that the ground itself does not count.
+    const Engine::Vector3 bottom = feet + Engine::Vector3::Up() * (radius + 0.05f);
+    const Engine::Vector3 top = feet + Engine::Vector3::Up() * (height - radius);
+    return Engine::Physics::OverlapCapsule(bottom, top, radius, Engine::Physics::DefaultRaycastLayers,
+                                           Engine::QueryTriggerInteraction::Ignore)
+        .empty();
+}
+
+Engine::Vector3 PlayerVehicleDriveManager::StandingAt(const Engine::Vector3& point, const Engine::SceneObject* vehicle) const {
+    // From a body's height above: the exit point may lie inside the slope the car stands on.
+    Engine::Vector3 feet = point;
+    if (auto ground = GroundBelow(point, characterController ? characterController->Height() : 2.f, vehicle))
+        feet.y = *ground;
+    return feet - FeetOffset();
+}
+
+std::optional<Engine::Vector3> PlayerVehicleDriveManager::FreePlaceBeside(Engine::Transform* vehicleTransform) const {
+    auto* vehicle = vehicleTransform->GetSceneObject();
+    Engine::Bounds bounds;
+    if (!VehicleBounds(vehicle, bounds)) bounds = Engine::Bounds(vehicleTransform->Position(), Engine::Vector3::Zero());
+    const float radius = characterController ? characterController->Radius() : 0.5f;
+    const Engine::Vector3 right = vehicleTransform->Right();
+    const Engine::Vector3 forward = vehicleTransform->Forward();
+    // Driver's side first, then the other side, the rear and the front.
+    for (const Engine::Vector3 axis : {right * -1.f, right, forward * -1.f, forward}) {
+        Engine::Vector3 point = bounds.center + axis * (Reach(bounds, axis) + radius + PlaceMargin);
+        point.y = bounds.Min().y;
+        // Ground no higher than a step: a wall beside the car is an obstacle, not a floor.
+        Engine::Vector3 feet = point;
+        if (auto ground = GroundBelow(point, characterController ? characterController->StepOffset() : 0.3f, vehicle))
+            feet.y = *ground;
+        if (IsFreeAt(feet)) return feet - FeetOffset();
+    }
+    return std::nullopt;
+}
+
+Engine::Vector3 PlayerVehicleDriveManager::RoofOf(Engine::Transform* vehicleTransform) const {
+    Engine::Bounds bounds;
+    if (!VehicleBounds(vehicleTransform->GetSceneObject(), bounds)) return vehicleTransform->Position() - FeetOffset();
+    Engine::Vector3 feet = bounds.center;
+    feet.y = bounds.Max().y + 0.05f;
+    return feet - FeetOffset();
+}
 
 PlayerVehicleController* PlayerVehicleDriveManager::VehicleController() const {
     return dynamic_cast<PlayerVehicleController*>(vehicle.Get());
@@ -88,13 +188,16 @@ void PlayerVehicleDriveManager::OnExitVehicle(IDrivableVehicle* oldVehicle) {
         body->SetParent(playerController->GetTransform(), true);
         Engine::Vector3 target;
         float yaw;
+        auto* vehicleTransform = oldVehicle ? oldVehicle->GetTransform() : nullptr;
+        const Engine::SceneObject* vehicleObject = vehicleTransform ? vehicleTransform->GetSceneObject() : nullptr;
         if (exitPoint) {
-            target = exitPoint->Position();
+            // On the ground below the exit point: a car on a slope has its exit points in the air.
+            target = StandingAt(exitPoint->Position(), vehicleObject);
             yaw = exitPoint->EulerAngles().y;
-        } else if (auto* vehicleTransform = oldVehicle ? oldVehicle->GetTransform() : nullptr) {
-            // No free exit point (a forced change): beside the vehicle, facing its way.
-            float halfWidth = characterController ? characterController->Radius() : 0.5f;
-            target = vehicleTransform->Position() - vehicleTransform->Right() * (1.5f + halfWidth);
+        } else if (vehicleTransform) {
+            // No free exit point (a forced change): the first free place around the vehicle, else
+            // its roof, never through a wall.
+            target = FreePlaceBeside(vehicleTransform).value_or(RoofOf(vehicleTransform));
             yaw = vehicleTransform->EulerAngles().y;
         } else {
             target = body->Position();

@@ -4,10 +4,15 @@
 #include "Project/Scripts/Vehicles/DriveSystem/InterfaceRef.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+
+#include <optional>
 
 namespace Engine {
 class CharacterController;
+class SceneObject;
+class Transform;
 }
 
 namespace Project {
@@ -44,6 +49,15 @@ public:
 
 private:
     void KillMoves();
+    // From the walking body's origin to the bottom of its capsule.
+    Engine::Vector3 FeetOffset() const;
+    // The height of the nearest ground below `point` + `rise` that is not part of `vehicle`.
+    std::optional<float> GroundBelow(const Engine::Vector3& point, float rise, const Engine::SceneObject* vehicle) const;
+    bool IsFreeAt(const Engine::Vector3& feet) const;
+    // Where the body's origin goes to stand on the ground below `point`.
+    Engine::Vector3 StandingAt(const Engine::Vector3& point, const Engine::SceneObject* vehicle) const;
+    std::optional<Engine::Vector3> FreePlaceBeside(Engine::Transform* vehicle) const;
+    Engine::Vector3 RoofOf(Engine::Transform* vehicle) const;
 
     Engine::Ref<PlayerVehicleInput> vehicleInput;
     NorvixGames::Vehicle::DriveSystem::InterfaceRef<NorvixGames::Vehicle::DriveSystem::IDrivableVehicle> vehicle;

@@ -100,16 +100,67 @@ TEST_F(PlayerVehicleDriveManagerTest, ForcedGetOffDuringTheSeatingMoveStopsIt) {
     EXPECT_LT(FlatDistance(character->GetTransform()->Position(), exitPoint->Position()), 1e-3f);
 }
 
-TEST_F(PlayerVehicleDriveManagerTest, ForcedGetOffWithoutAFreeExitLandsBesideTheVehicle) {
+SceneObject* Wall(Vector3 position, Vector3 size = Vector3::One()) {
+    auto* wall = SceneObject::Create("Wall")->AddComponent<BoxCollider>();
+    wall->GetTransform()->SetPosition(position);
+    wall->GetTransform()->SetLocalScale(size);
+    return wall->GetSceneObject();
+}
+
+TEST_F(PlayerVehicleDriveManagerTest, ForcedGetOffWithoutAFreeExitTakesTheFirstFreePlaceElseTheRoof) {
+    // A 2 x 1.5 x 4 m body; the exit point's wall also blocks the driver's side.
+    car->AddComponent<BoxCollider>()->SetSize({2.f, 1.5f, 4.f});
+    struct Case {
+        const char* blocked;
+        Vector3 wall;
+        Vector3 direction; // where the player lands, from the car's centre
+    };
+    const Case cases[] = {
+        {"driver's side", {-2.f, 0.f, 0.f}, {1.f, 0.f, 0.f}},
+        {"both sides", {2.25f, 0.f, 0.f}, {0.f, 0.f, -1.f}},
+        {"sides and rear", {0.f, 0.f, -3.25f}, {0.f, 0.f, 1.f}},
+        {"all round", {0.f, 0.f, 3.25f}, {0.f, 1.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        Wall(c.wall);
+        Seat();
+        EXPECT_FALSE(vehicle->SetDriver(nullptr)) << "a player-asked get-off needs a free exit point: " << c.blocked;
+        vehicle->ForceSetDriver(nullptr);
+        runtime->RunFor(2.1f);
+        Vector3 landed = character->GetTransform()->Position();
+        const Vector3 reach{1.f, 0.75f, 2.f}; // the body's half size
+        EXPECT_GT(Vector3::Dot(landed, c.direction), Vector3::Dot(reach, Vector3::Scale(c.direction, c.direction)))
+            << c.blocked << " landed at " << landed.x << ", " << landed.y << ", " << landed.z;
+        EXPECT_TRUE(character->ActiveSelf());
+        EXPECT_FALSE(Drive().IsInAction());
+    }
+}
+
+TEST_F(PlayerVehicleDriveManagerTest, GettingOffStandsThePlayerOnTheGroundBelowTheExitPoint) {
+    // The car stands on a slope: the ground below its exit point lies 1.5 m lower.
+    Wall({-2.f, -2.f, 0.f}, {3.f, 1.f, 3.f});
     Seat();
-    Make("Wall")->AddComponent<BoxCollider>()->GetTransform()->SetPosition(exitPoint->Position());
-    Step(0.02f);
-    vehicle->ForceSetDriver(nullptr);
+    ASSERT_TRUE(vehicle->SetDriver(nullptr));
     runtime->RunFor(2.1f);
-    Vector3 landed = character->GetTransform()->Position();
-    float side = Vector3::Dot(landed - car->GetTransform()->Position(), car->GetTransform()->Right());
-    EXPECT_LT(side, -1.5f);
-    EXPECT_TRUE(character->ActiveSelf());
+    auto* controller = player->GetCharacterController();
+    const float feet = character->GetTransform()->Position().y + controller->Center().y - 0.5f * controller->Height();
+    EXPECT_NEAR(feet, -1.5f, 0.05f);
+    EXPECT_LT(FlatDistance(character->GetTransform()->Position(), exitPoint->Position()), 1e-3f);
+}
+
+TEST_F(PlayerVehicleDriveManagerTest, DestroyingTheVehicleWithThePlayerSeatedKeepsTheWalkingBody) {
+    Seat();
+    Ref<SceneObject> body = character;
+    Object::Destroy(car);
+    Step();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->GetTransform()->Parent(), player->GetTransform());
+    EXPECT_EQ(player->Vehicle(), nullptr);
+    runtime->RunFor(2.1f);
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->ActiveSelf());
+    EXPECT_FALSE(Drive().IsInAction());
+    EXPECT_EQ(player->Character(), body.Get());
 }
 
 } // namespace

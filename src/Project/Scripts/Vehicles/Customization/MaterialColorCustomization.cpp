@@ -1,5 +1,8 @@
 #include "Project/Scripts/Vehicles/Customization/MaterialColorCustomization.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "engine/render/Material.h"
 
@@ -42,12 +45,26 @@ void MaterialColorCustomization::Save() {
     QuickDB::Set(SaveKey(), SaveData{color, intensity, metallic, smoothness});
 }
 
+namespace {
+
+// A stored value outside its range (an edited or damaged file) is brought back into it; one that
+// is not a number at all reads as the slot's default.
+float Clamped(float value, float low, float high, float fallback) {
+    if (std::isnan(value)) return fallback;
+    return std::clamp(value, low, high);
+}
+
+} // namespace
+
 void MaterialColorCustomization::Load() {
-    const SaveData data =
-        QuickDB::Get(SaveKey(), SaveData{defaultColor, defaultIntensity, defaultMetallic, defaultSmoothness});
-    SetColor(data.color, data.intensity);
-    SetSmoothness(data.smoothness);
-    SetMetallic(data.metallic);
+    // Read over the slot's defaults, so that a member the file lacks keeps its default.
+    SaveData data{defaultColor, defaultIntensity, defaultMetallic, defaultSmoothness};
+    const std::string key = SaveKey();
+    if (QuickDB::Has(key)) Engine::Json::Read(QuickDB::GetDataString(key), data);
+    const float intensityValue = std::isfinite(data.intensity) ? std::max(data.intensity, 0.f) : defaultIntensity;
+    SetColor(data.color, intensityValue);
+    SetSmoothness(Clamped(data.smoothness, 0.f, 1.f, defaultSmoothness));
+    SetMetallic(Clamped(data.metallic, 0.f, 1.f, defaultMetallic));
 }
 
 void MaterialColorCustomization::OnInitialize() { Load(); }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/Utilities/ReflectionExtensions.h"
 #include "Project/Scripts/Vehicles/Customization/VehicleBodyMeshColor.h"
 #include "Project/Scripts/Vehicles/Customization/VehicleCustomizationModule.h"
@@ -227,6 +230,32 @@ TEST_F(VehicleCustomizationTest, LoadDropsAnUnsavedPreview) {
     c.module->Load();
     EXPECT_EQ(c.BodyMaterial()->GetColor("_Color"), Color::Red());
     EXPECT_EQ(c.plates[0]->GetText(), "Tarmavo");
+}
+
+TEST_F(VehicleCustomizationTest, AStoredBodyColourKeepsTheSlotDefaultsForMissingFieldsAndIsClamped) {
+    struct Case {
+        const char* record;
+        float intensity, metallic, smoothness;
+    };
+    const Case cases[] = {
+        {R"({"color":{"r":1,"g":0,"b":0,"a":1}})", 1.f, 0.9f, 0.5f},
+        {R"({"intensity":2,"metallic":0.25})", 2.f, 0.25f, 0.5f},
+        {R"({"intensity":-1e9,"metallic":7,"smoothness":-3})", 0.f, 1.f, 0.f},
+        {R"({"intensity":1e39,"metallic":-1e39,"smoothness":1e39})", 1.f, 0.f, 1.f},
+    };
+    CustomCar c = MakeCar("coupe");
+    auto& slot = c.module->bodyColor;
+    for (const Case& k : cases) {
+        const std::filesystem::path file = NorvixGames::QuickDatabase::QuickDBConstants::DATABASE_PATH() /
+                                           (slot.SaveKey() + ".data");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << k.record;
+        slot.Load();
+        EXPECT_EQ(slot.Intensity(), k.intensity) << k.record;
+        EXPECT_EQ(slot.Metallic(), k.metallic) << k.record;
+        EXPECT_EQ(slot.Smoothness(), k.smoothness) << k.record;
+        EXPECT_EQ(c.BodyMaterial()->GetFloat("_Metallic"), k.metallic) << k.record;
+    }
 }
 
 TEST_F(VehicleCustomizationTest, TwoVehiclesKeepTheirOwnValuesForTheSameSlot) {

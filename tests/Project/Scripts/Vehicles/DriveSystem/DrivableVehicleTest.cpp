@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ using NorvixGames::Vehicle::DriveSystem::IDrivableVehicle;
 using NorvixGames::Vehicle::DriveSystem::IVehicleDriver;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 using CallLog = std::vector<std::string>;
 
@@ -147,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         DriverChangeCase{"ForceWithTheSameDriverReseatsIt", "a", true, false, "a", true, true,
                          {"a.OnExitVehicle slot=a", "vehicle.OnDriverExit a slot=a", "a.OnEnterVehicle slot=a",
                           "vehicle.OnDriverEnter a slot=a", "OnDriverChanged slot=a"}}),
-    [](const ::testing::TestParamInfo<DriverChangeCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(DrivableVehicleTest, DriverDestroyedOnItsWayOutSkipsTheExitHook) {
     Seat(a);

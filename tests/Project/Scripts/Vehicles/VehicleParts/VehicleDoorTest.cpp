@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
+
 #include <cmath>
 
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDoor.h"
@@ -20,6 +22,8 @@ using State = VehicleDoor::DoorStates;
 using Side = VehicleDoor::DoorSide;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 // A kinematic car body with one 1 m door hinged at its front edge on the car's left (-X) or right
 // (+X) side; both open outward, 70 degrees at most, on a motor of 200.
@@ -82,11 +86,16 @@ protected:
     VehicleDoor* door = nullptr;
 };
 
-class VehicleDoorSides : public VehicleDoorTest, public ::testing::WithParamInterface<Side> {};
+struct SideCase {
+    const char* name;
+    Side side;
+};
+
+class VehicleDoorSides : public VehicleDoorTest, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(VehicleDoorSides, SwingsOpenOnTheMotorAndLatchesClosed) {
-    Build(GetParam());
-    const float sign = GetParam() == Side::Right ? -1.f : 1.f;
+    Build(GetParam().side);
+    const float sign = GetParam().side == Side::Right ? -1.f : 1.f;
     EXPECT_EQ(door->State(), State::Closed);
     EXPECT_TRUE(hinge->UseMotor());
     EXPECT_FLOAT_EQ(hinge->Motor().targetVelocity, -200.f * sign) << "a closed door is pushed shut";
@@ -123,8 +132,8 @@ TEST_P(VehicleDoorSides, SwingsOpenOnTheMotorAndLatchesClosed) {
     EXPECT_NEAR(door->doorAngle(), 0.f, 1.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(VehicleDoorTest, VehicleDoorSides, ::testing::Values(Side::Left, Side::Right),
-                         [](const auto& info) { return info.param == Side::Left ? "Left" : "Right"; });
+INSTANTIATE_TEST_SUITE_P(VehicleDoorTest, VehicleDoorSides, ::testing::Values(SideCase{"Left", Side::Left}, SideCase{"Right", Side::Right}),
+                         TestSupport::CaseName());
 
 TEST_F(VehicleDoorTest, OpenOnlyFromClosedAndCloseWhenClosedIsSilent) {
     Build(Side::Left);
