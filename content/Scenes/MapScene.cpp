@@ -16,7 +16,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/packages/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
 namespace Content {
