@@ -352,6 +352,7 @@ int main(int argc, char** argv) {
                                [](Engine::KeyCode key) { Drive::RouteKey(key); }, SetCameraPriority});
         const auto maxFrames = static_cast<uint64_t>(o.frames > 0 ? o.frames : o.seconds * o.fps);
         auto started = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::time_point lastShown;
         for (uint64_t frame = 0;; ++frame) {
             if (player) player->Update(frame);
             if (window) {
@@ -370,8 +371,13 @@ int main(int argc, char** argv) {
             };
             if (o.captureAt.count(frame)) WriteCapture(captureDir / ("frame-" + std::to_string(frame) + ".png"));
             if (window) {
-                draw();
-                window->Present();
+                // A script never waits and would wait on the drawing instead: its window shows a
+                // frame whenever a thirtieth of a second of wall time has passed since the last.
+                if (!player || std::chrono::steady_clock::now() - lastShown >= std::chrono::milliseconds(33)) {
+                    draw();
+                    window->Present();
+                    lastShown = std::chrono::steady_clock::now();
+                }
                 if (window->TakeScreenshotRequest())
                     WriteCapture(Engine::Application::PersistentDataPath() / "screenshots" /
                                  ("screenshot-" + std::to_string(++shots) + ".png"));
