@@ -6,7 +6,9 @@
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "content/Map/MapRoad.h"
+#include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapCameras.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/MapSky.h"
 #include "content/Scenes/SceneKit.h"
@@ -140,8 +142,11 @@ void Build() {
     MapSky::Add(world, Sun(world));
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
-    auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    auto* car = CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw)->GetSceneObject();
     MapCameras::AddRigs(car->GetTransform(), world->FindChild("Buildings/Garage")->GetTransform());
+    RoadMission::AddToMap();
+    MapNavigation::Build(world, car, {game->playerController->GetSceneObject(), car});
+    NavigationHud::Build();
 }
 
 } // namespace

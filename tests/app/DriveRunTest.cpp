@@ -12,6 +12,7 @@
 
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
+#include "content/UI/MissionHud.h"
 #include "engine/render/Texture2D.h"
 
 // Runs the built `drive` next to this test binary, as a player would from a shell.
@@ -177,6 +178,64 @@ TEST_F(DriveRunTest, RaisingTheOverviewAboveTheFreeFollowRigPrintsTheLiveCameraA
     EXPECT_NE(SummaryOf(run.output).find("; camera 'IsometricRig'"), std::string::npos) << run.output;
 }
 
+TEST_F(DriveRunTest, AFirstRunPrintsItsConsentDialogsBeforeBuildSceneOneAndTheNextRunAsksNothing) {
+    DriveResult first = Drive("--headless --frames 10", dir.Root() / "consent");
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto terms = first.output.find("dialog: terms of service");
+    auto consent = first.output.find("dialog: consent [Ads Personalization: on]");
+    auto scene = first.output.find("scene 'MainScene' loaded");
+    ASSERT_NE(terms, std::string::npos) << first.output;
+    ASSERT_NE(consent, std::string::npos) << first.output;
+    EXPECT_LT(terms, consent);
+    EXPECT_LT(consent, scene);
+    DriveResult second = Drive("--headless --frames 10", dir.Root() / "consent");
+    EXPECT_EQ(second.output.find("dialog:"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("scene 'MainScene' loaded"), std::string::npos);
+}
+
+// Tap the mission's start button, walk to the car and get in, drive east along the south straight
+// through the mission's three checkpoints, brake, tap the exit button.
+std::string MissionRun() {
+    using Content::MissionHud;
+    auto tap = [](int frame, MissionHud::Row row) {
+        return "at " + std::to_string(frame) + " click " + std::to_string(MissionHud::RowCenterX()) + " " +
+               std::to_string(MissionHud::RowCenterY(row)) + "\n";
+    };
+    return tap(10, MissionHud::Row::Select) +
+           "at 40 axis Vertical 1\n"
+           "at 160 axis Vertical 0\n"
+           "at 160 axis LookHorizontal -0.5\n"
+           "at 250 axis LookHorizontal 0\n"
+           "at 250 axis LookVertical -0.5\n"
+           "at 260 axis LookVertical 0\n"
+           "at 270 press VehicleGetOn\n"
+           "at 272 release VehicleGetOn\n"
+           "at 320 axis Vertical 1\n"
+           "at 900 axis Vertical -1\n"
+           "at 1100 axis Vertical 0\n" +
+           tap(1140, MissionHud::Row::Exit) + "at 1170 quit\n";
+}
+
+TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScene) {
+    std::unique_ptr<Engine::Runtime> runtime = std::make_unique<Engine::Runtime>(); // for the HUD's layout
+    std::ofstream(dir.Root() / "mission.txt") << MissionRun();
+    runtime.reset();
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "mission.txt").string() + "'",
+                            dir.Root() / "mission");
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = 0;
+    // The steps start as the scene activates, before its loaded notice.
+    for (const char* line : {"OnMissionStart : Checkpoint 1", "scene 'RoadMissionScene' loaded (additive)",
+                             "OnMissionComplete : Checkpoint 1", "OnMissionStart : Checkpoint 2",
+                             "OnMissionComplete : Checkpoint 2", "OnMissionComplete : Checkpoint 3",
+                             "OnMissionComplete : RoadMission", "credit 0 -> 500",
+                             "scene 'RoadMissionScene' unloaded", "credit 500"}) {
+        size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "'" << line << "' missing or out of order:\n" << run.output;
+        at = found;
+    }
+}
+
 struct BadStart {
     const char* name;
     const char* arguments;
@@ -209,5 +268,59 @@ INSTANTIATE_TEST_SUITE_P(
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Every showroom menu by mouse and back key, with a picture of each, then a map chosen.
+constexpr const char* MenuTour =
+    "at 70 capture main-menu.png\n"
+    "at 72 click 816 458\n"
+    "at 100 capture settings-game.png\n"
+    "at 102 click 444 588\n"
+    "at 120 capture settings-vehicle.png\n"
+    "at 122 click 640 588\n"
+    "at 140 capture settings-wheel.png\n"
+    "at 142 click 836 588\n"
+    "at 160 capture settings-graphics.png\n"
+    "at 162 click 1032 588\n"
+    "at 180 capture settings-language.png\n"
+    "at 182 press Pause\n"
+    "at 183 release Pause\n"
+    "at 210 click 816 378\n"
+    "at 240 capture daily-spin.png\n"
+    "at 242 click 640 162\n"
+    "at 270 click 816 298\n"
+    "at 300 capture tutorial.png\n"
+    "at 302 click 640 242\n"
+    "at 330 click 464 458\n"
+    "at 360 capture map-select.png\n"
+    "at 362 press Pause\n"
+    "at 363 release Pause\n"
+    "at 390 click 464 458\n"
+    "at 420 click 640 498\n"
+    "at 600 quit\n";
+
+TEST_F(DriveRunTest, TheShowroomMenusAreReachedWithTheMouseAndTheBackKeyAndDrawnLegibly) {
+    std::ofstream(dir.Root() / "menus.txt") << MenuTour;
+    DriveResult run = Drive("--headless --script '" + (dir.Root() / "menus.txt").string() + "' --capture-dir '" +
+                                (dir.Root() / "menus").string() + "'",
+                            dir.Root() / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto at = run.output.find("scene 'ShowroomScene' loaded");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    for (const char* screen : {"UIMainMenuScreen", "UISettingsMenuScreen", "UIMainMenuScreen", "UIDailySpinMenuScreen",
+                               "UIMainMenuScreen", "UITutorialMenuScreen", "UIMainMenuScreen", "UIMapSelectMenuScreen",
+                               "UIMainMenuScreen", "UIMapSelectMenuScreen"}) {
+        at = run.output.find(std::string("viewport: ") + screen + "\n", at);
+        ASSERT_NE(at, std::string::npos) << screen << " in\n" << run.output;
+        ++at;
+    }
+    EXPECT_NE(run.output.find("scene 'MapScene' loaded", at), std::string::npos) << run.output;
+    for (const char* picture : {"main-menu", "settings-game", "settings-vehicle", "settings-wheel", "settings-graphics",
+                                "settings-language", "daily-spin", "tutorial", "map-select"})
+        ExpectNotBlank(dir.Root() / "menus" / (std::string(picture) + ".png"));
+}
 
 } // namespace

@@ -17,6 +17,10 @@ namespace Project {
 
 using NorvixGames::QuickDatabase::QuickDB;
 
+namespace {
+constexpr const char* ShowroomSceneName = "ShowroomScene";
+}
+
 PlayerController* GameManager::Player() {
     auto* game = Instance();
     return game ? game->playerController.Get() : nullptr;
@@ -87,6 +91,17 @@ void GameManager::RestartGame() {
     ContinueGame();
     if (auto* loader = SceneLoadManager::Instance()) loader->LoadScene(Engine::SceneManager::GetActiveScene().Name());
 }
+
+void GameManager::LoadShowroom(ShowroomSceneManager::ShowroomMode mode) {
+    auto* loader = SceneLoadManager::Instance();
+    if (loader && loader->IsLoading()) return;
+    ContinueGame();
+    ShowroomSceneManager::SetStartMode(mode);
+    if (loader) loader->LoadScene(ShowroomSceneName);
+    else Engine::Log::Error("No scene loader to load " + std::string(ShowroomSceneName) + ".");
+}
+
+void GameManager::LoadMainMenu() { LoadShowroom(ShowroomSceneManager::ShowroomMode::MainMenu); }
 
 void GameManager::SetCursor(bool visible) {
     Engine::Cursor::SetVisible(visible);

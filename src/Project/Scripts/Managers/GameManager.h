@@ -1,5 +1,6 @@
 #pragma once
 #include "NorvixGames/Patterns/SingletonComponent.h"
+#include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -52,6 +53,10 @@ public:
     static void PauseGame();
     static void ContinueGame();
     static void RestartGame();
+    // Continues the game and loads the showroom, which opens the screen of `mode`; nothing while
+    // another load runs.
+    static void LoadShowroom(ShowroomSceneManager::ShowroomMode mode);
+    static void LoadMainMenu();
     static void SetCursor(bool visible);
 
     void Start() override;
