@@ -34,6 +34,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
@@ -320,6 +321,8 @@ int main(int argc, char** argv) {
 
     try {
         Engine::Runtime runtime;
+        // A script replays the same play: its random draws (traffic paint, picks) repeat too.
+        if (script) Engine::Random::InitState(1);
         Follow();
         auto bindings = Content::InputActions::LoadBindings();
         std::unique_ptr<Drive::Window> window;

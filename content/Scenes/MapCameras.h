@@ -26,8 +26,9 @@ public:
     static void AddMainCamera();
     // The player's first-person view on its eyes object.
     static void AddPlayerView(Engine::SceneObject* eyes);
-    // The free-follow rig on `car` and the overview over `garage`, with their blenders.
-    static void AddRigs(Engine::Transform* car, Engine::Transform* garage);
+    // The free-follow rig and the overview over `garage`, with their blenders, made once the
+    // player's vehicle is there; the free-follow rig moves to each vehicle that replaces it.
+    static void AddRigs(Engine::Transform* garage);
 };
 
 } // namespace Content

@@ -3,6 +3,10 @@
 
 #include "engine/math/Vector3.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Project {
 class PlayerVehicleController;
 }
@@ -25,9 +29,10 @@ public:
     // Of its virtual cameras: above the scene's free-follow and overview rigs.
     static constexpr int CameraPriority = 20;
 
-    // The car's root at `position`, turned `yaw` degrees about the vertical.
+    // The car's root at `position`, turned `yaw` degrees about the vertical; under `parent` when
+    // given (a stored template's holder makes the whole car a template).
     static Project::PlayerVehicleController* Build(const std::string& name, const Engine::Vector3& position,
-                                                   float yaw = 0.f);
+                                                   float yaw = 0.f, Engine::SceneObject* parent = nullptr);
 };
 
 } // namespace Content

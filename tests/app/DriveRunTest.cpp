@@ -147,7 +147,7 @@ TEST_F(DriveRunTest, EndingBehindTheWheelShowsTheCarAndItsSpeed) {
     DriveResult run = Scripted("driving", "--headless", "", "driving.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     std::string summary = SummaryOf(run.output);
-    ASSERT_NE(summary.find("player in 'Car'; speed "), std::string::npos) << run.output;
+    ASSERT_NE(summary.find("player in 'Hatchback'; speed "), std::string::npos) << run.output;
     float speed = std::stof(summary.substr(summary.find("speed ") + 6));
     EXPECT_GT(speed, 40.f) << summary;
     EXPECT_LT(speed, 120.f) << summary;
@@ -234,6 +234,30 @@ TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScen
         ASSERT_NE(found, std::string::npos) << "'" << line << "' missing or out of order:\n" << run.output;
         at = found;
     }
+}
+
+// Enter the photo mode, choose the mono filter, open the sticker tool, leave.
+constexpr const char* PhotoSession =
+    "at 60 press PhotoModePause\n"
+    "at 62 release PhotoModePause\n"
+    "at 110 capture photo.png\n"
+    "at 112 click 146 229\n"
+    "at 120 capture mono.png\n"
+    "at 122 click 214 145\n"
+    "at 130 capture stickers.png\n"
+    "at 140 quit\n";
+
+TEST_F(DriveRunTest, APhotoSessionCapturesItsScreensFilteredAndPlain) {
+    std::ofstream(dir.Root() / "photo.txt") << PhotoSession;
+    const fs::path captures = dir.Root() / "photo" / "captures";
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "photo.txt").string() +
+                                "' --capture-dir '" + captures.string() + "'",
+                            dir.Root() / "photo");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("viewport (none)"), std::string::npos) << "the screens are hidden";
+    for (const char* name : {"photo.png", "mono.png", "stickers.png"}) ExpectNotBlank(captures / name);
+    auto files = FilesUnder(captures);
+    EXPECT_NE(files["photo.png"], files["mono.png"]) << "the filter changes the picture";
 }
 
 struct BadStart {

@@ -50,6 +50,8 @@ TEST_F(MapSceneTest, TheDayManagerRunsTheSkyThatTintsTheSun) {
 TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
     auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
     ASSERT_NE(brain, nullptr);
+    // The rigs come with the player's vehicle, which the spawner makes shortly after the start.
+    runtime->RunUntil([] { return Engine::SceneObject::Find(MapCameras::IsometricRigName) != nullptr; }, 5.f);
     ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
     EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), "PlayerCamera");
     auto rig = [](const char* name) { return Engine::SceneObject::Find(name)->GetComponent<VirtualCamera>(); };
