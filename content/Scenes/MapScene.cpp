@@ -11,8 +11,10 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
 #include "content/Missions/RoadMission.h"
+#include "content/Scenes/MapCameras.h"
 #include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Scenes/MapSky.h"
 #include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
@@ -23,7 +25,6 @@
 #include "engine/packages/FirstPersonController.h"
 #include "engine/packages/RoadTraffic.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
 namespace Content {
@@ -105,7 +106,7 @@ void Props(SceneObject* root) {
         SceneKit::Box(b.name, props, b.position + Vector3(0.f, b.size.y / 2.f, 0.f), b.size, b.color);
 }
 
-void Sun(SceneObject* root) { SceneKit::Sun(root, {50.f, -30.f, 0.f}); }
+Light* Sun(SceneObject* root) { return SceneKit::Sun(root, {50.f, -30.f, 0.f}); }
 
 // The player on foot at the start point.
 Project::PlayerController* Player(SceneObject* root) {
@@ -143,16 +144,18 @@ void Traffic() {
 }
 
 void Build() {
+    MapCameras::AddMainCamera();
     auto* world = SceneObject::Create("World");
     Ground(world);
     Road(world);
     Features(world);
     Props(world);
-    Sun(world);
+    MapSky::Add(world, Sun(world));
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
     game->playerVehicleSpawner = Vehicle(world);
+    MapCameras::AddRigs(world->FindChild("Buildings/Garage")->GetTransform());
     Traffic();
     RoadMission::AddToMap();
     MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});

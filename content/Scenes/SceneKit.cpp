@@ -1,5 +1,7 @@
 #include "content/Scenes/SceneKit.h"
 
+#include "content/Scenes/MapCameras.h"
+
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
@@ -10,7 +12,6 @@
 #include "engine/packages/FirstPersonController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -60,8 +61,7 @@ Project::PlayerController* SceneKit::Player(Engine::SceneObject* parent, Engine:
     body->SetRadius(0.35f);
     auto* eyes = SceneObject::Create("PlayerCamera", character);
     eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    eyes->SetTag(Camera::MainCameraTag);
-    eyes->AddComponent<Camera>()->SetFieldOfView(70.f);
+    MapCameras::AddPlayerView(eyes);
     auto* walk = character->AddComponent<FirstPersonController>();
     walk->cameraTransform = eyes->GetTransform();
     player->AddComponent<Project::PlayerVehicleInput>();

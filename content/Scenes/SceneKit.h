@@ -29,7 +29,7 @@ public:
                                     Engine::Vector3 euler = {});
     // A directional light turned by world Euler angles.
     static Engine::Light* Sun(Engine::SceneObject* parent, Engine::Vector3 euler, float intensity = 1.f);
-    // The player on foot, with the first-person camera at eye height, and its start point
+    // The player on foot, with its first-person view for the scene's camera brain at eye height, and its start point
     // "PlayerStart" under `parent`, both at the position and turned `yaw` degrees.
     static Project::PlayerController* Player(Engine::SceneObject* parent, Engine::Vector3 position, float yaw);
     // The spawner of the garage's selected vehicle at that pose, and a start point "PlayerVehicleStartPoint"

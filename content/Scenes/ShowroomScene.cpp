@@ -13,6 +13,7 @@
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
+#include "content/Scenes/MapCameras.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,7 @@ constexpr float TurntableHeight = 0.15f;
 // Ahead of the car and above it, aimed over its roof so that the car stands below the menus' rows.
 const Vector3 OrbitCameraOffset{4.5f, 3.4f, 8.5f};
 const Vector3 OrbitCameraAim{0.f, 2.4f, 0.f};
-constexpr float OrbitCameraDepth = 10.f;
+constexpr int OrbitCameraPriority = 40;
 
 struct Block {
     const char* name;
@@ -92,23 +93,21 @@ void Hall(SceneObject* world) {
 }
 
 // The orbit camera rig of the garage views: the game manager puts it on the vehicle and switches
-// it on; it draws over the player's view while on.
+// it on; its view outranks the player's and the car's while on.
 SceneObject* OrbitCamera() {
     auto* rig = SceneObject::Create("GlobalOrbitCamera");
+    rig->SetActive(false);
     auto* view = SceneObject::Create("OrbitView", rig);
     view->GetTransform()->SetLocalPosition(OrbitCameraOffset);
     view->GetTransform()->SetLocalRotation(Quaternion::LookRotation(OrbitCameraAim - OrbitCameraOffset));
-    auto* camera = view->AddComponent<Camera>();
+    auto* camera = view->AddComponent<VirtualCamera>();
     camera->SetFieldOfView(50.f);
-    camera->SetDepth(OrbitCameraDepth);
-    camera->SetClearFlags(CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor({0.55f, 0.62f, 0.70f, 1.f});
-    rig->SetActive(false);
+    camera->SetPriority(OrbitCameraPriority);
     return rig;
 }
 
-// The icons are placed for the player's own view: while the orbit camera draws over it, they
-// would point at nothing the player sees.
+// The guidance is for the player walking or driving in the garage, not for the garage views that
+// the menus open around the car.
 class GuidanceVisibility : public Behaviour {
 public:
     Ref<Canvas> canvas;
@@ -204,6 +203,7 @@ private:
 };
 
 void Build() {
+    MapCameras::AddMainCamera();
     auto* world = SceneObject::Create("World");
     Hall(world);
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();

@@ -133,7 +133,7 @@ TEST_F(ShowroomContentTest, OnFootTheSeatIsMarkedAndTheExitIsClosed) {
     EXPECT_FALSE(garage->mapSelectionArea->ActiveSelf());
     EXPECT_LT((garage->sitMarker->GetTransform()->Position() - vehicle->DriverSeat->SitPoint->Position()).Magnitude(), 1e-3f);
 
-    // The icons follow the player's own view, so they are not drawn over the orbit camera's.
+    // The icons are for the garage on foot or seated, not for the garage views under the menus.
     auto* icons = SceneObject::Find(Content::ShowroomScene::GuidanceCanvasName)->GetComponent<Canvas>();
     EXPECT_FALSE(icons->Enabled());
     GameManager::Instance()->OnVehicleSelectMenuClose();
