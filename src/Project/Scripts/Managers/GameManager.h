@@ -42,6 +42,8 @@ public:
     bool IsTutorialShowed() const;
     void SetIsTutorialShowed(bool value);
 
+    // Seats the player in the player vehicle for the rest of the scene.
+    void SetCanNotGetOffVehicle();
     void EnableOrbitCamera(PlayerVehicleController* vehicle);
     // The vehicle catalogue; its screen is logged as not registered until it is built.
     void OpenVehicleSelectMenu();
