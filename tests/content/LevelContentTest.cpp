@@ -11,12 +11,14 @@
 #include "Project/Scripts/PlatformGame/GameLevelSceneManager.h"
 #include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
 #include "Project/Scripts/PlatformGame/ParkingArea.h"
+#include "Project/Scripts/PlatformGame/PlatformCircleRampForce.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "content/Scenes/LevelScene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
@@ -202,6 +204,21 @@ TEST_F(LevelContentTest, ABayWithoutAnAxisNeverParks) {
     runtime->RunFor(1.5f);
     EXPECT_FALSE(area->IsParkingCompleted());
     EXPECT_EQ(area->Timer(), 0.f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelContentTest, TheLoopPressesTheCarUpsideDownAtItsTopOntoTheTrack) {
+    auto* ramp = Level(0)->GetComponentInChildren<PlatformCircleRampForce>();
+    ASSERT_NE(ramp, nullptr);
+    car->Transport(LevelScene::LoopBottom + Vector3(0.f, 2.f * LevelScene::LoopRadius - 0.6f, 0.f),
+                   Quaternion::Euler({0.f, 180.f, 180.f}));
+    for (auto* body : car->GetComponentsInChildren<Rigidbody>()) body->SetVelocity(car->GetTransform()->Forward() * (60.f / 3.6f));
+    Step(Time::FixedDeltaTime());
+    ASSERT_EQ(ramp->Vehicle(), car);
+    EXPECT_GT(ramp->PressingForce(), 0.f);
 }
 
 } // namespace
