@@ -1,6 +1,8 @@
 #include "Project/Scripts/Managers/GameManager.h"
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerController.h"
@@ -88,6 +90,20 @@ void GameManager::SetDroneMode(bool enable) {
         if (auto* brain = Engine::CameraBrain::GetActiveBrain(0))
             drone->GetTransform()->SetPositionAndRotation(brain->Position(), brain->Rotation());
     drone->SetIsActive(enable);
+}
+
+void GameManager::SetPhotoMode(bool enable, Engine::Transform* target) {
+    auto* photo = photoMode.Get();
+    if (!photo) {
+        Engine::Log::Error("GameManager has no photo mode");
+        return;
+    }
+    if (enable) NorvixGames::VixGUI::ViewportManager::ChangeViewport(nullptr, true);
+    else NorvixGames::VixGUI::ViewportManager::LoadPreviousViewport();
+    if (!target)
+        if (auto* drone = Drone()) target = drone->GetTransform();
+    photo->Activate(enable);
+    if (target) NorvixGames::PhotoMode::PhotoMode::SetPositionAndRotation(target->Position(), target->Rotation());
 }
 
 void GameManager::PauseGame() {
