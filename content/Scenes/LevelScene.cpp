@@ -192,7 +192,7 @@ void Build() {
 
     auto* manager = SceneObject::Create("GameLevelSceneManager")->AddComponent<Project::GameLevelSceneManager>();
     manager->lobby = lobby;
-    manager->Levels = {platform, parking};
+    manager->levels = {platform, parking};
 
     auto* spawner = SceneObject::Create("PlayerVehicleSpawner");
     spawner->GetTransform()->SetPosition(L::PlatformStart);

@@ -9,7 +9,7 @@
 #include "Project/Scripts/PlatformGame/GameLevel.h"
 #include "Project/Scripts/PlatformGame/GameLevelCheckpoint.h"
 #include "Project/Scripts/PlatformGame/GameLevelSceneManager.h"
-#include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
+#include "Project/Scripts/PlatformGame/IGameLevelPresenter.h"
 #include "Project/Scripts/PlatformGame/ParkingArea.h"
 #include "Project/Scripts/PlatformGame/PlatformCircleRampForce.h"
 #include "Project/Scripts/Player/PlayerController.h"
@@ -36,13 +36,13 @@ using TestSupport::PrintTo;
 
 float Credit() { return NorvixGames::CurrencySystem::GameCurrencySettings::Instance()->Credit.Value(); }
 
-struct RecordingScreens : IGameLevelScreens {
+struct RecordingScreens : IGameLevelPresenter {
     int playMenus = 0;
     std::vector<std::pair<float, bool>> circles;
     std::vector<GameLevel*> completed;
     void OpenPlayMenu() override { ++playMenus; }
     void SetCircleProgressBar(float value, bool enable) override { circles.emplace_back(value, enable); }
-    void OpenLevelComplete(GameLevel& level) override { completed.push_back(&level); }
+    void OpenLevelComplete(IGameLevel& level) override { completed.push_back(dynamic_cast<GameLevel*>(&level)); }
     bool CircleShown() const { return !circles.empty() && circles.back().second; }
 };
 
@@ -54,7 +54,7 @@ protected:
     PlayerVehicleController* car = nullptr;
 
     void SetUp() override {
-        IGameLevelScreens::SetCurrent(screens);
+        IGameLevelPresenter::SetCurrent(screens);
         SceneManager::LoadScene(LevelScene::Name);
         ASSERT_TRUE(runtime->RunUntil([] {
             auto* m = GameLevelSceneManager::Instance();
@@ -67,10 +67,10 @@ protected:
     }
     void TearDown() override {
         TouchInput::SetAxis("Vertical", 0.f);
-        IGameLevelScreens::SetCurrent(nullptr);
+        IGameLevelPresenter::SetCurrent(nullptr);
     }
 
-    GameLevel* Level(int index) const { return manager->Levels[index].Get(); }
+    GameLevel* Level(int index) const { return manager->levels[index].Get(); }
     Vector3 CarPosition() const { return car->GetTransform()->Position(); }
     void StartParking() {
         manager->StartLevel(Level(1));

@@ -20,11 +20,11 @@ GameLevel::GameLevel() : identifier(Engine::Guid::NewGuid()) {}
 
 int GameLevel::Level() const { return GetTransform()->SiblingIndex() + 1; }
 
-int GameLevel::RewardCredits() const {
+float GameLevel::RewardCredits() const {
     auto* settings = Scriptables::GameSettings::Instance();
-    if (!settings) return 0;
-    return levelType == LevelType::Parking ? settings->earnCreditPerParkingComplete
-                                           : settings->earnCreditPerPlatformComplete;
+    if (!settings) return 0.f;
+    return static_cast<float>(levelType == LevelType::Parking ? settings->earnCreditPerParkingComplete
+                                           : settings->earnCreditPerPlatformComplete);
 }
 
 bool GameLevel::IsCompleted() const { return QuickDB::Get<SaveData>(identifier, SaveData{}).isCompleted; }
@@ -62,7 +62,7 @@ void GameLevel::OnLevelComplete() {
     isPaid = true;
     SetIsCompleted(true);
     if (auto* currencies = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
-        currencies->Credit.Increase(static_cast<float>(RewardCredits()), true);
+        currencies->Credit.Increase(RewardCredits(), true);
     if (auto* manager = GameLevelSceneManager::Instance()) manager->OnLevelComplete();
 }
 

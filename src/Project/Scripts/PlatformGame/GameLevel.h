@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
+#include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
 
 namespace Project {
 
@@ -13,7 +14,7 @@ class PlayerVehicleStartPoint;
 
 // One platform or parking level: the root of the level's objects, which are siblings under one
 // parent. Any finish point or parking area under it completes it.
-class GameLevel : public Engine::Behaviour {
+class GameLevel : public Engine::Behaviour, public IGameLevel {
 public:
     enum class LevelType { Platform = 0, Parking = 1 };
 
@@ -35,9 +36,9 @@ public:
     std::vector<Engine::Ref<ParkingArea>> parkingAreas;
 
     // Place among its siblings, from 1.
-    int Level() const;
-    int RewardCredits() const;
-    bool IsCompleted() const;
+    int Level() const override;
+    float RewardCredits() const override;
+    bool IsCompleted() const override;
     void SetIsCompleted(bool value);
 
     // Gathers the start point, finish points and parking areas (inactive ones too), once.

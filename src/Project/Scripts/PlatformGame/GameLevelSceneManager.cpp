@@ -6,7 +6,8 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/PlatformGame/GameLevel.h"
 #include "Project/Scripts/PlatformGame/GameLevelCheckpoint.h"
-#include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
+#include "Project/Scripts/PlatformGame/IGameLevelPresenter.h"
+#include "engine/ui/Sprite.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "engine/core/Log.h"
 
@@ -24,23 +25,41 @@ GameLevelCheckpoint* GameLevelSceneManager::LastCheckpoint() { return lastCheckp
 
 void GameLevelSceneManager::SetLastCheckpoint(GameLevelCheckpoint* checkpoint) { lastCheckpoint = checkpoint; }
 
+void GameLevelSceneManager::OnCreated() {
+    SingletonComponent::OnCreated();
+    if (IsActiveInstance()) IGameLevelScreens::SetCurrent(this);
+}
+
+void GameLevelSceneManager::OnDestroy() {
+    if (IGameLevelScreens::Current() == this) IGameLevelScreens::SetCurrent(nullptr);
+}
+
 std::vector<GameLevel*> GameLevelSceneManager::PresentLevels() const {
     std::vector<GameLevel*> present;
-    for (size_t i = 0; i < Levels.size(); ++i) {
-        if (auto* level = Levels[i].Get()) present.push_back(level);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (auto* level = levels[i].Get()) present.push_back(level);
         else Engine::Log::Warning("Level list entry " + std::to_string(i) + " is missing; skipped");
     }
     return present;
 }
 
-int GameLevelSceneManager::FindLevel(const GameLevel* level) const {
+std::vector<IGameLevel*> GameLevelSceneManager::Levels() const {
+    auto present = PresentLevels();
+    return {present.begin(), present.end()};
+}
+
+Engine::Sprite* GameLevelSceneManager::LevelPreview() const { return levelPreview.Get(); }
+
+int GameLevelSceneManager::FindLevel(const IGameLevel* level) const {
     if (!level) return 0;
-    for (size_t i = 0; i < Levels.size(); ++i)
-        if (Levels[i].Get() == level) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (auto* each = levels[i].Get(); each && static_cast<const IGameLevel*>(each) == level)
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
-void GameLevelSceneManager::StartLevel(GameLevel* level) {
+void GameLevelSceneManager::StartLevel(IGameLevel* started) {
+    auto* level = dynamic_cast<GameLevel*>(started);
     if (!level) {
         Engine::Log::Error("No level to start");
         return;
@@ -54,7 +73,7 @@ void GameLevelSceneManager::StartLevel(GameLevel* level) {
     level->StartLevel();
     Engine::Log::Info("Level " + std::to_string(FindLevel(level)) + " started: " + level->GetSceneObject()->Name() +
                       " (" + TypeName(level->levelType) + ")");
-    if (auto* screens = IGameLevelScreens::Current()) screens->OpenPlayMenu();
+    if (auto* presenter = IGameLevelPresenter::Current()) presenter->OpenPlayMenu();
 }
 
 bool GameLevelSceneManager::CanPlayNextLevel() const {
@@ -85,7 +104,7 @@ void GameLevelSceneManager::OnLevelComplete() {
     lastCheckpoint = nullptr;
     auto* level = startedLevel.Get();
     if (!level) return;
-    if (auto* screens = IGameLevelScreens::Current()) screens->OpenLevelComplete(*level);
+    if (auto* presenter = IGameLevelPresenter::Current()) presenter->OpenLevelComplete(*level);
     else Engine::Log::Warning("No level screens registered to show the completion of " + level->GetSceneObject()->Name());
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "NorvixGames/Patterns/SingletonComponent.h"
+#include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,35 +16,44 @@ class GameLevel;
 class GameLevelCheckpoint;
 
 // The level scene's manager: seats the player in the vehicle for good, runs one level at a time
-// in play order, respawns the vehicle after a fall and hands a completion to the screens.
-class GameLevelSceneManager : public NorvixGames::Patterns::SingletonComponent<GameLevelSceneManager> {
+// in play order, respawns the vehicle after a fall and hands a completion to the screens, which
+// reach it as the current IGameLevelScreens.
+class GameLevelSceneManager : public NorvixGames::Patterns::SingletonComponent<GameLevelSceneManager>,
+                              public IGameLevelScreens {
 public:
     // Scene data.
-    Engine::Ref<Engine::Sprite> LevelPreview;
+    Engine::Ref<Engine::Sprite> levelPreview;
     Engine::Ref<Engine::SceneObject> lobby;
-    std::vector<Engine::Ref<GameLevel>> Levels;
+    // In play order.
+    std::vector<Engine::Ref<GameLevel>> levels;
 
     GameLevel* StartedLevel() const;
     // None until a checkpoint of the running level is passed.
     static GameLevelCheckpoint* LastCheckpoint();
     static void SetLastCheckpoint(GameLevelCheckpoint* checkpoint);
 
-    // Place of `level` in Levels from 1; 0 when it is not there.
-    int FindLevel(const GameLevel* level) const;
+    // The levels present; a missing entry is logged and skipped.
+    std::vector<IGameLevel*> Levels() const override;
+    Engine::Sprite* LevelPreview() const override;
+    // Place of `level` in the level list from 1; 0 when it is not there.
+    int FindLevel(const IGameLevel* level) const override;
     // Only `level`'s objects stay active; the vehicle goes to its start and the play screen opens.
-    void StartLevel(GameLevel* level);
+    void StartLevel(IGameLevel* level) override;
     // Some level is still to be completed.
-    bool CanPlayNextLevel() const;
+    bool CanPlayNextLevel() const override;
     // The first level not completed, in play order; the showroom main menu when none is left.
-    void StartNextLevel();
+    void StartNextLevel() override;
     void OnPlayerFall();
     void OnLevelComplete();
 
     void Start() override;
+    void OnDestroy() override;
+
+protected:
+    void OnCreated() override;
 
 private:
     Engine::Routine StartRoutine();
-    // The levels present; a missing entry is logged once per call and skipped.
     std::vector<GameLevel*> PresentLevels() const;
 
     Engine::Ref<GameLevel> startedLevel;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
+#include "Project/Scripts/PlatformGame/IGameLevelPresenter.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -18,7 +18,7 @@ namespace Project {
 namespace {
 
 void SetCircle(float value, bool enable) {
-    if (auto* screens = IGameLevelScreens::Current()) screens->SetCircleProgressBar(value, enable);
+    if (auto* presenter = IGameLevelPresenter::Current()) presenter->SetCircleProgressBar(value, enable);
 }
 
 std::string Shortest(float value) {

@@ -13,6 +13,7 @@
 #include "Project/Scripts/PlatformGame/GameLevel.h"
 #include "Project/Scripts/PlatformGame/GameLevelCheckpoint.h"
 #include "Project/Scripts/PlatformGame/GameLevelSceneManager.h"
+#include "Project/Scripts/PlatformGame/IGameLevelPresenter.h"
 #include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
 #include "Project/Scripts/PlatformGame/PlatformFinishPoint.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
@@ -36,12 +37,12 @@ using TestSupport::PrintTo;
 
 float Credit() { return NorvixGames::CurrencySystem::GameCurrencySettings::Instance()->Credit.Value(); }
 
-struct RecordingScreens : IGameLevelScreens {
+struct RecordingScreens : IGameLevelPresenter {
     int playMenus = 0;
     std::vector<GameLevel*> completed;
     void OpenPlayMenu() override { ++playMenus; }
     void SetCircleProgressBar(float, bool) override {}
-    void OpenLevelComplete(GameLevel& level) override { completed.push_back(&level); }
+    void OpenLevelComplete(IGameLevel& level) override { completed.push_back(dynamic_cast<GameLevel*>(&level)); }
 };
 
 // Three platform levels 100 m apart, each with a start point, a checkpoint and two finish points
@@ -54,7 +55,7 @@ protected:
     Rigidbody* probe = nullptr;
 
     void SetUp() override {
-        IGameLevelScreens::SetCurrent(screens);
+        IGameLevelPresenter::SetCurrent(screens);
         runtime->SuspendAwakeForTest();
         auto* parent = Make("Levels");
         for (int i = 0; i < 3; ++i) {
@@ -79,10 +80,10 @@ protected:
         car->AddComponent<PlayerVehicleController>()->Rigidbody = probe;
         manager = Make("Manager")->AddComponent<GameLevelSceneManager>();
         manager->lobby = Make("Lobby");
-        for (auto* level : levels) manager->Levels.emplace_back(level);
+        for (auto* level : levels) manager->levels.emplace_back(level);
         runtime->ResumeAwakeForTest();
     }
-    void TearDown() override { IGameLevelScreens::SetCurrent(nullptr); }
+    void TearDown() override { IGameLevelPresenter::SetCurrent(nullptr); }
 
     static SceneObject* Trigger(const std::string& name, SceneObject* parent, Vector3 local) {
         auto* object = Make(name, parent);
@@ -148,8 +149,21 @@ TEST_F(GameLevelSceneManagerTest, ALevelsNumberAndPlaceFollowItsSiblingsAndTheLi
     EXPECT_EQ(levels[0]->RewardCredits(), 1000);
 }
 
+TEST_F(GameLevelSceneManagerTest, TheManagerIsTheScreensLevelManagerWhileItLives) {
+    auto* current = IGameLevelScreens::Current();
+    ASSERT_EQ(current, static_cast<IGameLevelScreens*>(manager));
+    auto listed = current->Levels();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[2], static_cast<IGameLevel*>(levels[2]));
+    current->StartLevel(listed[1]);
+    EXPECT_EQ(manager->StartedLevel(), levels[1]);
+    Object::Destroy(manager->GetSceneObject());
+    Step();
+    EXPECT_EQ(IGameLevelScreens::Current(), nullptr);
+}
+
 TEST_F(GameLevelSceneManagerTest, AMissingListEntryIsSkippedWithALoggedLine) {
-    manager->Levels.insert(manager->Levels.begin(), Ref<GameLevel>());
+    manager->levels.insert(manager->levels.begin(), Ref<GameLevel>());
     Log::Capture log;
     manager->StartNextLevel();
     EXPECT_EQ(manager->StartedLevel(), levels[0]);
