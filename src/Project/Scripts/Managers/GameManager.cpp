@@ -44,6 +44,17 @@ bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(T
 
 void GameManager::SetIsTutorialShowed(bool value) { QuickDB::Set<TutorialData>(TutorialKey, TutorialData{value}); }
 
+void GameManager::SetCanNotGetOffVehicle() {
+    CanPlayerGetOffVehicle = false;
+    auto* vehicle = PlayerVehicle();
+    auto* player = Player();
+    if (!vehicle || !player) {
+        Engine::Log::Error("No player vehicle or player to seat");
+        return;
+    }
+    vehicle->SetDriver(player);
+}
+
 void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     auto* orbit = globalOrbitCamera.Get();
     if (!orbit || !vehicle) return;

@@ -47,6 +47,8 @@ public:
     bool IsTutorialShowed() const;
     void SetIsTutorialShowed(bool value);
 
+    // Seats the player in the player vehicle for the rest of the scene.
+    void SetCanNotGetOffVehicle();
     void EnableOrbitCamera(PlayerVehicleController* vehicle);
     // Moves the scene's spawner to the spawned vehicle's pose, puts the orbit camera on it and opens
     // the vehicle catalogue (logged as not registered until it is built).
