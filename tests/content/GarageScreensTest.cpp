@@ -20,14 +20,10 @@
 #include "Project/Scripts/UI/Screens/UIVisualCustomizationScreen.h"
 #include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
-#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleLightModule.h"
 #include "ScreensTestSupport.h"
 #include "TestSupport/CaseName.h"
-#include "content/Scenes/SceneKit.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/core/SceneManager.h"
@@ -48,31 +44,14 @@ using TestSupport::PrintTo;
 constexpr const char* Catalogue = "UIVehicleSelectMenuScreen";
 constexpr const char* Menu = "UIVehicleCustomizationMenuScreen";
 
-// The booted game on the showroom's main menu, with a game manager, its orbit camera and the
-// spawned catalogue car.
+// The booted game on the showroom's main menu, its car spawned.
 class GarageScreensTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        auto* game = Make("GameManager")->AddComponent<GameManager>();
-        Content::SceneKit::Box("Floor", nullptr, {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f}, {0.3f, 0.32f, 0.35f, 1.f});
-        auto* sun = Make("Sun");
-        sun->GetTransform()->SetEulerAngles({50.f, -30.f, 0.f});
-        sun->AddComponent<Engine::Light>()->SetType(Engine::LightType::Directional);
-        auto* spawner = Make("Spawner");
-        spawner->GetTransform()->SetPosition({0.f, 0.6f, 0.f});
-        game->playerVehicleSpawner = spawner->AddComponent<PlayerVehicleSpawner>();
-        // The orbit rig's camera looks at the car from its front left.
-        orbit = Make("Orbit");
-        auto* lens = Make("Lens", orbit);
-        lens->GetTransform()->SetLocalPosition({-4.5f, 2.2f, 5.5f});
-        lens->GetTransform()->SetLocalEulerAngles({15.f, 140.f, 0.f});
-        lens->SetTag(Engine::Camera::MainCameraTag);
-        lens->AddComponent<Engine::Camera>()->SetFieldOfView(55.f);
-        orbit->SetActive(false);
-        game->globalOrbitCamera = orbit;
         ASSERT_TRUE(runtime->RunUntil([] { return GameManager::PlayerVehicle() != nullptr; }, 5.f));
-        Settle();
+        orbit = GameManager::Instance()->globalOrbitCamera.Get();
+        ASSERT_NE(orbit, nullptr);
     }
 
     Engine::SceneObject* orbit = nullptr;

@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Navigation{"MainMenuDailySpin", From::MainMenu, "UIMainMenuScreen", "FortuneWheel", "UIDailySpinMenuScreen", 0, 0},
         Navigation{"MainMenuTutorial", From::MainMenu, "UIMainMenuScreen", "Tutorial", "UITutorialMenuScreen", 0, 0},
         Navigation{"MainMenuShowroom", From::MainMenu, "UIMainMenuScreen", "Showroom", "UIVehicleSelectMenuScreen", 1, 0},
-        // The tuning menu needs the showroom's car, which this showroom does not spawn.
-        Navigation{"MainMenuTuningGarage", From::MainMenu, "UIMainMenuScreen", "TuningGarage", "UIMainMenuScreen", 1, 0},
+        Navigation{"MainMenuTuningGarage", From::MainMenu, "UIMainMenuScreen", "TuningGarage", "UIVehicleCustomizationMenuScreen", 1, 0},
         Navigation{"PauseContinue", From::Pause, "UIPauseMenuScreen", "Continue", "UIMainMenuScreen", 0, 0},
         Navigation{"PauseClose", From::Pause, "UIPauseMenuScreen", "Close", "UIMainMenuScreen", 0, 0},
         Navigation{"PauseSettings", From::Pause, "UIPauseMenuScreen", "Settings", "UISettingsMenuScreen", 0, 0},

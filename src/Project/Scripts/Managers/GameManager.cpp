@@ -1,6 +1,8 @@
 #include "Project/Scripts/Managers/GameManager.h"
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerController.h"
@@ -46,6 +48,17 @@ bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(T
 
 void GameManager::SetIsTutorialShowed(bool value) { QuickDB::Set<TutorialData>(TutorialKey, TutorialData{value}); }
 
+void GameManager::SetCanNotGetOffVehicle() {
+    CanPlayerGetOffVehicle = false;
+    auto* vehicle = PlayerVehicle();
+    auto* player = Player();
+    if (!vehicle || !player) {
+        Engine::Log::Error("No player vehicle or player to seat");
+        return;
+    }
+    vehicle->SetDriver(player);
+}
+
 void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     auto* orbit = globalOrbitCamera.Get();
     if (!orbit || !vehicle) return;
@@ -55,7 +68,18 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     orbit->SetActive(true);
 }
 
-void GameManager::OpenVehicleSelectMenu() { ScreenNavigation::Open<UIVehicleSelectMenuScreen>(); }
+void GameManager::OpenVehicleSelectMenu() {
+    // A vehicle chosen in the catalogue is spawned where the current one stands.
+    auto* spawner = Engine::SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
+    if (auto* vehicle = spawner ? spawner->SpawnedVehicle() : nullptr) {
+        auto* pose = vehicle->GetTransform();
+        spawner->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
+        EnableOrbitCamera(vehicle);
+    } else {
+        Engine::Log::Warning("No spawned player vehicle to put the vehicle catalogue around.");
+    }
+    ScreenNavigation::Open<UIVehicleSelectMenuScreen>();
+}
 
 void GameManager::CustomizeVehicle(PlayerVehicleController* vehicle) {
     if (!vehicle) {
@@ -96,6 +120,20 @@ void GameManager::SetDroneMode(bool enable) {
         if (auto* brain = Engine::CameraBrain::GetActiveBrain(0))
             drone->GetTransform()->SetPositionAndRotation(brain->Position(), brain->Rotation());
     drone->SetIsActive(enable);
+}
+
+void GameManager::SetPhotoMode(bool enable, Engine::Transform* target) {
+    auto* photo = photoMode.Get();
+    if (!photo) {
+        Engine::Log::Error("GameManager has no photo mode");
+        return;
+    }
+    if (enable) NorvixGames::VixGUI::ViewportManager::ChangeViewport(nullptr, true);
+    else NorvixGames::VixGUI::ViewportManager::LoadPreviousViewport();
+    if (!target)
+        if (auto* drone = Drone()) target = drone->GetTransform();
+    photo->Activate(enable);
+    if (target) NorvixGames::PhotoMode::PhotoMode::SetPositionAndRotation(target->Position(), target->Rotation());
 }
 
 void GameManager::PauseGame() {

@@ -9,6 +9,10 @@ namespace Engine {
 class Transform;
 }
 
+namespace NorvixGames::PhotoMode {
+class PhotoMode;
+}
+
 namespace Project {
 
 class DroneController;
@@ -17,7 +21,7 @@ class PlayerVehicleController;
 class PlayerVehicleSpawner;
 
 // The per-scene hub: the player and the drone, pause and continue, restart, the garage orbit
-// camera and the drone switch.
+// camera, the drone switch and the photo mode.
 class GameManager : public NorvixGames::Patterns::SingletonComponent<GameManager> {
 public:
     struct TutorialData {
@@ -28,6 +32,7 @@ public:
 
     // Scene data.
     Engine::Ref<Engine::SceneObject> globalOrbitCamera;
+    Engine::Ref<NorvixGames::PhotoMode::PhotoMode> photoMode;
     Engine::Ref<DroneController> droneController;
     Engine::Ref<PlayerController> playerController;
     Engine::Ref<PlayerVehicleSpawner> playerVehicleSpawner;
@@ -42,8 +47,11 @@ public:
     bool IsTutorialShowed() const;
     void SetIsTutorialShowed(bool value);
 
+    // Seats the player in the player vehicle for the rest of the scene.
+    void SetCanNotGetOffVehicle();
     void EnableOrbitCamera(PlayerVehicleController* vehicle);
-    // The vehicle catalogue.
+    // Moves the scene's spawner to the spawned vehicle's pose, puts the orbit camera on it and opens
+    // the vehicle catalogue.
     void OpenVehicleSelectMenu();
     // Orbit camera on the vehicle, then its customization menu set to the vehicle's slots.
     void CustomizeVehicle(PlayerVehicleController* vehicle);
@@ -54,6 +62,10 @@ public:
     void OnVehicleCustomizeMenuClose();
     // Puts the drone at the live camera's pose, then switches it.
     void SetDroneMode(bool enable);
+    // Hides the screens (remembering the current one) and enters the photo mode, or leaves it and
+    // brings the screen back; then puts the photo camera at the target's pose, the drone's when
+    // none is given.
+    void SetPhotoMode(bool enable, Engine::Transform* target);
 
     static void PauseGame();
     static void ContinueGame();

@@ -5,6 +5,7 @@
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 
@@ -41,7 +42,11 @@ void ShowroomSceneManager::OpenStartScreen() {
         ViewportManager::ChangeViewport(Viewport::Create<UIVehicleSelectMenuScreen>(0), true);
         break;
     case ShowroomMode::MainMenu:
-        ViewportManager::ChangeViewport(Viewport::Create<UIMainMenuScreen>(0), true);
+        try {
+            ViewportManager::ChangeViewport(Viewport::Create<UIMainMenuScreen>(0), true);
+        } catch (const NorvixGames::VixGUI::UIScreenNotFoundException&) {
+            Engine::Log::Warning("UIMainMenuScreen is not registered");
+        }
         break;
     }
 }
@@ -49,6 +54,9 @@ void ShowroomSceneManager::OpenStartScreen() {
 void ShowroomSceneManager::Start() { StartCoroutine(StartRoutine()); }
 
 Engine::Routine ShowroomSceneManager::StartRoutine() {
+    // The screens open around the standing vehicle, so a showroom without a spawner opens none.
+    co_await Engine::WaitUntil([] { return GameManager::PlayerVehicle() != nullptr; });
+    if (auto* game = GameManager::Instance()) game->EnableOrbitCamera(GameManager::PlayerVehicle());
     co_await Engine::WaitForSeconds{StartDelay};
     if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
     OpenStartScreen();
