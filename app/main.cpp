@@ -53,6 +53,7 @@ void Usage() {
         "  --window            open a window (exit 1 when it cannot)\n"
         "  --headless          never open a window\n"
         "  --scene NAME        load that scene after the boot\n"
+        "  --showroom MODE     reload the showroom on its MainMenu, Showroom (catalogue) or Tuning screen\n"
         "  --script FILE       play FILE's input on a fixed clock, one step of the frame rate each frame\n"
         "  --capture-at F,...  write a PNG of the screen at these frames\n"
         "  --capture-dir DIR   where captures go (default: the data directory's \"captures\")\n"
@@ -68,9 +69,19 @@ bool ParseNumber(const std::string& text, double& out) {
     return !text.empty() && end && *end == '\0' && out >= 0;
 }
 
+bool ParseShowroomMode(const std::string& text, std::optional<Project::ShowroomSceneManager::ShowroomMode>& out) {
+    using Mode = Project::ShowroomSceneManager::ShowroomMode;
+    if (text == "MainMenu") out = Mode::MainMenu;
+    else if (text == "Showroom") out = Mode::Showroom;
+    else if (text == "Tuning") out = Mode::Tuning;
+    else return false;
+    return true;
+}
+
 struct Options {
     bool window = false, headless = false;
     std::string scene, script, captureDir;
+    std::optional<Project::ShowroomSceneManager::ShowroomMode> showroom;
     std::set<uint64_t> captureAt;
     double frames = 0, seconds = 0, fps = 0;
 };
@@ -94,6 +105,7 @@ int ParseArguments(int argc, char** argv, Options& o) {
         std::string value = argv[++i];
         bool ok = true;
         if (arg == "--scene") o.scene = value;
+        else if (arg == "--showroom") ok = ParseShowroomMode(value, o.showroom);
         else if (arg == "--script") o.script = value;
         else if (arg == "--capture-dir") o.captureDir = value;
         else if (arg == "--frames") ok = ParseNumber(value, o.frames);
@@ -118,6 +130,10 @@ int ParseArguments(int argc, char** argv, Options& o) {
     }
     if (o.window && o.headless) {
         std::fprintf(stderr, "drive: --window and --headless exclude each other\n");
+        return 2;
+    }
+    if (o.showroom && !o.scene.empty()) {
+        std::fprintf(stderr, "drive: --showroom and --scene exclude each other\n");
         return 2;
     }
     return -1;
@@ -358,6 +374,16 @@ int main(int argc, char** argv) {
             if (!Settle(runtime, dt, 3000,
                         [&] { return idle() && Engine::SceneManager::GetActiveScene().Name() == o.scene; })) {
                 std::fprintf(stderr, "drive: scene '%s' did not load\n", o.scene.c_str());
+                return 1;
+            }
+        }
+        if (o.showroom) {
+            auto inShowroom = [&] { return idle() && Engine::SceneManager::GetActiveScene().Name() == "ShowroomScene"; };
+            Settle(runtime, dt, 3000, inShowroom);
+            Project::GameManager::LoadShowroom(*o.showroom);
+            Settle(runtime, dt, 3000, [&] { return !idle(); });
+            if (!Settle(runtime, dt, 3000, inShowroom)) {
+                std::fprintf(stderr, "drive: the showroom did not load\n");
                 return 1;
             }
         }

@@ -384,7 +384,7 @@ float TopOf(Engine::SceneObject* panel) {
 
 Engine::ColorPicker* Picker(Engine::SceneObject* panel, float width) {
     auto* picker = Engine::UI::CreateColorPicker("ColorPicker", panel);
-    Kit::RectOf(picker)->SetSizeDelta({width, width * 0.62f});
+    Kit::RectOf(picker)->SetSizeDelta({width, width * 0.5f});
     return picker;
 }
 
