@@ -458,7 +458,8 @@ void BuildVisualEditor() {
     auto* buyPanel = Kit::Box("BuyPanel", bar->GetSceneObject(), {280.f, theme.spacing.rowHeight});
     screen->buyButtonPanel = buyPanel->GetSceneObject();
     screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
-    auto* heading = Kit::Title(content, "Parts", "Parts");
+    auto* heading = Kit::Panel("Title", content, {240.f, theme.spacing.rowHeight});
+    Kit::Label(heading->GetSceneObject(), "Parts", theme.fontSizes.title, "Parts");
     heading->SetAnchorMin({0.5f, 0.f});
     heading->SetAnchorMax({0.5f, 0.f});
     heading->SetAnchoredPosition({0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 2.f});

@@ -171,7 +171,6 @@ void Plate(VehicleCustomizationModule& module, SceneObject* car) {
     rect->SetSizeDelta({520.f, 120.f});
     rect->SetLocalScale({0.001f, 0.001f, 0.001f});
     rect->SetLocalPosition({0.f, 0.f, -0.01f});
-    rect->SetLocalEulerAngles({0.f, 180.f, 0.f});
     auto* text = canvas->GetSceneObject()->AddComponent<RichText>();
     text->SetFontSize(80.f);
     text->SetAlignment(TextAnchor::MiddleCenter);

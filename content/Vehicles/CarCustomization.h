@@ -12,8 +12,8 @@ class CarCustomization {
 public:
     // The name table of the slots' and axles' names.
     static constexpr const char* Table = "Customization";
-    // Above the garage's orbit camera, so an open editor's camera is the live one.
-    static constexpr int PreviewCameraPriority = 20;
+    // Above the showroom's orbit view (40), so an open editor's camera is the live one.
+    static constexpr int PreviewCameraPriority = 60;
 
     // `module` sits on the car's root, with every part of the car in place.
     static void Configure(Project::Vehicles::VehicleCustomizationModule& module);

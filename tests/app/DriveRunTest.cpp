@@ -303,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"BadScriptLine", "--headless --script BAD", "at 1 press Fly\n", 2, "line 1: unknown action 'Fly'"},
         BadStart{"CaptureOutsideTheFolder", "--headless --script BAD", "at 1 capture ../../x.png\n", 2,
                  "must stay inside the capture folder"},
-        BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"}),
+        BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"},
+        BadStart{"UnknownShowroomMode", "--headless --showroom Garage", nullptr, 2, "bad value 'Garage' for --showroom"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -358,6 +359,81 @@ TEST_F(DriveRunTest, TheShowroomMenusAreReachedWithTheMouseAndTheBackKeyAndDrawn
     for (const char* picture : {"main-menu", "settings-game", "settings-vehicle", "settings-wheel", "settings-graphics",
                                 "settings-language", "daily-spin", "tutorial", "map-select"})
         ExpectNotBlank(dir.Root() / "menus" / (std::string(picture) + ".png"));
+}
+
+} // namespace
+
+namespace {
+
+// The garage by mouse and back key from the main menu: the catalogue on both tabs, the preview, the
+// tuning menu and each editor, with a picture of each.
+constexpr const char* GarageTour =
+    "at 70 click 464 378\n"
+    "at 100 capture garage-vehicles.png\n"
+    "at 102 click 349 460\n"
+    "at 130 capture garage-coupe.png\n"
+    "at 132 click 359 570\n"
+    "at 160 capture garage-trailers.png\n"
+    "at 162 click 141 570\n"
+    "at 180 click 151 460\n"
+    "at 200 click 1030 275\n"
+    "at 230 capture garage-preview.png\n"
+    "at 232 click 124 56\n"
+    "at 260 click 1030 195\n"
+    "at 290 capture tuning-menu.png\n"
+    "at 292 click 123 602\n"
+    "at 320 capture tuning-paint.png\n"
+    "at 322 click 124 56\n"
+    "at 350 click 439 602\n"
+    "at 380 capture tuning-headlights.png\n"
+    "at 382 click 124 56\n"
+    "at 410 click 123 550\n"
+    "at 440 capture tuning-suspension.png\n"
+    "at 442 click 124 56\n"
+    "at 470 click 281 602\n"
+    "at 500 capture tuning-plate.png\n"
+    "at 502 click 124 56\n"
+    "at 530 click 123 238\n"
+    "at 560 capture tuning-spoiler.png\n"
+    "at 562 click 124 56\n"
+    "at 590 click 124 56\n"
+    "at 640 click 124 56\n"
+    "at 680 capture garage-back.png\n"
+    "at 720 click 464 378\n"
+    "at 760 press Pause\n"
+    "at 761 release Pause\n"
+    "at 820 quit\n";
+
+TEST_F(DriveRunTest, TheGarageScreensAreReachedWithTheMouseAndTheBackKeyAndDrawnLegibly) {
+    std::ofstream(dir.Root() / "garage.txt") << GarageTour;
+    DriveResult run = Drive("--headless --script '" + (dir.Root() / "garage.txt").string() + "' --capture-dir '" +
+                                (dir.Root() / "garage").string() + "'",
+                            dir.Root() / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto at = run.output.find("viewport: UIMainMenuScreen\n");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    for (const char* screen :
+         {"UIVehicleSelectMenuScreen", "UIVehiclePreviewMenuScreen", "UIVehicleSelectMenuScreen",
+          "UIVehicleCustomizationMenuScreen", "UIMaterialColorCustomizationScreen", "UIVehicleCustomizationMenuScreen",
+          "UILightColorCustomizationScreen", "UIVehicleCustomizationMenuScreen", "UIWheelSettingsCustomizationScreen",
+          "UIVehicleCustomizationMenuScreen", "UILicensePlateCustomizationScreen", "UIVehicleCustomizationMenuScreen",
+          "UIVisualCustomizationScreen", "UIVehicleCustomizationMenuScreen", "UIVehicleSelectMenuScreen",
+          "UIMainMenuScreen", "UIVehicleSelectMenuScreen", "UIMainMenuScreen"}) {
+        at = run.output.find(std::string("viewport: ") + screen + "\n", at);
+        ASSERT_NE(at, std::string::npos) << screen << " in\n" << run.output;
+        ++at;
+    }
+    for (const char* picture : {"garage-vehicles", "garage-coupe", "garage-trailers", "garage-preview", "tuning-menu",
+                                "tuning-paint", "tuning-headlights", "tuning-suspension", "tuning-plate", "tuning-spoiler",
+                                "garage-back"})
+        ExpectNotBlank(dir.Root() / "garage" / (std::string(picture) + ".png"));
+}
+
+TEST_F(DriveRunTest, StartingTheShowroomInTuningOpensTheCustomizationMenu) {
+    DriveResult run = Drive("--headless --showroom Tuning --seconds 2", dir.Root() / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("viewport: UIVehicleCustomizationMenuScreen\n"), std::string::npos) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("viewport UIVehicleCustomizationMenuScreen"), std::string::npos) << run.output;
 }
 
 } // namespace
