@@ -3,6 +3,7 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/UI/Screens/ScreenNavigation.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 namespace Project {
 
@@ -21,8 +22,8 @@ void UIVehiclePreviewMenuScreen::PhotoMode() {
         Engine::Log::Warning("No game manager in this scene to enter the photo mode.");
         return;
     }
-    // The game manager's photo-mode switch is not in this build yet.
-    Engine::Log::Warning("The photo mode is not available in this scene.");
+    auto* camera = Engine::Camera::Main();
+    game->SetPhotoMode(true, camera ? camera->GetTransform() : nullptr);
 }
 
 } // namespace Project
