@@ -6,5 +6,6 @@ namespace Content {
 void BuildMenuScreens();    // main menu, map select, exit dialog, tutorial, daily spin, car repair
 void BuildSettingsScreen(); // the settings tabs with every option control
 void BuildPauseScreens();   // pause and weather
+void BuildPlayScreen();     // the play screen with its HUD and the three control sets
 
 } // namespace Content

@@ -67,6 +67,7 @@ static const bool registered = [] {
         BuildMenuScreens();
         BuildSettingsScreen();
         BuildPauseScreens();
+        BuildPlayScreen();
         BuildGlobalAdManagers();
         Engine::UI::CreateEventSystem();
     });
