@@ -153,15 +153,17 @@ Engine::RectTransform* Gauge(Engine::SceneObject* parent, const std::string& nam
     auto* arc = ring->GetSceneObject()->AddComponent<Engine::CircleShape>();
     arc->SetColor(theme.palette.accent);
     arc->SetBorderWidth(4.f);
-    arc->SetFillAmount(0.75f);
-    arc->SetAngle(-135.f);
     arc->SetRaycastTarget(false);
     auto* label = Kit::Pinned("Caption", gauge->GetSceneObject(), {0.5f, 0.f}, {0.f, 14.f}, {size, 24.f});
     Kit::Label(label->GetSceneObject(), caption, theme.fontSizes.caption)->SetColor(theme.palette.textMuted);
-    // The needle hangs from the centre: its pivot at its bottom end.
-    auto* needle = Engine::UI::CreateUIObject("Needle", gauge->GetSceneObject());
+    // The needle stands on the centre, its pivot at its foot. The dashboard turns it counter-clockwise
+    // for larger values, so it sits in a mirrored holder to read clockwise.
+    auto* holder = Kit::Box("NeedleHolder", gauge->GetSceneObject(), {0.f, 0.f});
+    holder->GetTransform()->SetLocalScale({-1.f, 1.f, 1.f});
+    auto* needle = Engine::UI::CreateUIObject("Needle", holder->GetSceneObject());
     needle->SetPivot({0.5f, 0.f});
     needle->SetSizeDelta({4.f, size * 0.42f});
+    needle->SetAnchoredPosition({0.f, 0.f});
     auto* line = needle->GetSceneObject()->AddComponent<Engine::Image>();
     line->SetColor(theme.palette.text);
     line->SetRaycastTarget(false);

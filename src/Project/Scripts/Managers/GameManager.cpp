@@ -122,7 +122,7 @@ Engine::Routine GameManager::StartRoutine() {
     using NorvixGames::VixGUI::ViewportManager;
     // A scene run without the interface (a test, a tool) has no screens to open.
     if (!ViewportManager::HasScreen<UIPlayMenuScreen>()) {
-        Engine::Log::Warning("UIPlayMenuScreen is not registered");
+        Engine::Log::Info("UIPlayMenuScreen is not registered");
         co_return;
     }
     ViewportManager::ChangeViewport(NorvixGames::VixGUI::Viewport::Create<UIPlayMenuScreen>(0), true);
