@@ -137,6 +137,18 @@ NavigationPath* MapNavigation::Route() {
     return Shared(route, "Navigation Path");
 }
 
+void MapNavigation::AddCar(SceneObject* car) {
+    if (!car) return;
+    car->AddComponent<MinimapCameraTarget>();
+    MapIcon("CarIcon", car, CarColor, 6.f, "Car", UITheme::CircleSprite(), 45.f)->rotationMode =
+        MinimapMarker::RotationMode::FollowParentY;
+    auto* presenter = car->AddComponent<NavigationPathBehaviour>();
+    presenter->navigator = Route();
+    car->AddComponent<RouteReport>()->presenter = presenter;
+    for (auto* camera : car->GetComponentsInChildren<Camera>(true))
+        camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
+}
+
 void MapNavigation::Build(SceneObject* world, SceneObject* car, std::initializer_list<SceneObject*> viewers) {
     if (auto* road = world->FindChild("Road")) road->AddComponent<NavMeshArea>()->SetArea(RoadArea);
     auto* navigation = SceneObject::Create("Navigation", world);
@@ -153,13 +165,7 @@ void MapNavigation::Build(SceneObject* world, SceneObject* car, std::initializer
 
     if (auto* start = world->FindChild("PlayerStart")) MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", dot, 40.f);
 
-    if (car) {
-        car->AddComponent<MinimapCameraTarget>();
-        MapIcon("CarIcon", car, CarColor, 6.f, "Car", dot, 45.f)->rotationMode = MinimapMarker::RotationMode::FollowParentY;
-        auto* presenter = car->AddComponent<NavigationPathBehaviour>();
-        presenter->navigator = Route();
-        navigation->AddComponent<RouteReport>()->presenter = presenter;
-    }
+    if (car) AddCar(car);
     auto* routeMarker = garage->AddComponent<NavigationPathMarkerObject>();
     routeMarker->navigationPath = Route();
     routeMarker->marker->SetDestination(garage->GetTransform());

@@ -28,6 +28,9 @@ public:
     // the map icons.
     static void Build(Engine::SceneObject* world, Engine::SceneObject* car,
                       std::initializer_list<Engine::SceneObject*> viewers);
+    // The car's part of it, for a car that comes later (a spawned one): the route, the minimap's
+    // target and icon, and its cameras kept off the map icons.
+    static void AddCar(Engine::SceneObject* car);
 };
 
 // The play HUD's navigation: compass strip, minimap and the large-map panel with its legend.

@@ -180,6 +180,30 @@ TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScen
     }
 }
 
+// Enter the photo mode, choose the mono filter, open the sticker tool, leave.
+constexpr const char* PhotoSession =
+    "at 60 press PhotoModePause\n"
+    "at 62 release PhotoModePause\n"
+    "at 110 capture photo.png\n"
+    "at 112 click 146 229\n"
+    "at 120 capture mono.png\n"
+    "at 122 click 214 145\n"
+    "at 130 capture stickers.png\n"
+    "at 140 quit\n";
+
+TEST_F(DriveRunTest, APhotoSessionCapturesItsScreensFilteredAndPlain) {
+    std::ofstream(dir.Root() / "photo.txt") << PhotoSession;
+    const fs::path captures = dir.Root() / "photo" / "captures";
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "photo.txt").string() +
+                                "' --capture-dir '" + captures.string() + "'",
+                            dir.Root() / "photo");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("viewport (none)"), std::string::npos) << "the screens are hidden";
+    for (const char* name : {"photo.png", "mono.png", "stickers.png"}) ExpectNotBlank(captures / name);
+    auto files = FilesUnder(captures);
+    EXPECT_NE(files["photo.png"], files["mono.png"]) << "the filter changes the picture";
+}
+
 struct BadStart {
     const char* name;
     const char* arguments;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/TimedRewardSystem/FortuneWheel.h"
@@ -368,6 +369,9 @@ TEST_F(MenuScreensTest, EveryScreenDrawsAPictureThatIsNotBlank) {
     capture("daily-spin");
     Open<UIExitDialogScreen>();
     capture("exit-dialog");
+    NorvixGames::ReviewSystem::ReviewManager::OpenInGameReviewDialog();
+    capture("review-dialog");
+    NorvixGames::ReviewSystem::ReviewManager::CloseInGameReviewDialog();
     Open<UIPauseMenuScreen>();
     capture("pause");
     Open<UIWeatherMenuScreen>();

@@ -1,13 +1,15 @@
 #include "Project/Scripts/Managers/GameManager.h"
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UITutorialMenuScreen.h"
-#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/Cursor.h"
@@ -32,6 +34,12 @@ PlayerController* GameManager::Player() {
 DroneController* GameManager::Drone() {
     auto* game = Instance();
     return game ? game->droneController.Get() : nullptr;
+}
+
+PlayerVehicleController* GameManager::PlayerVehicle() {
+    auto* game = Instance();
+    auto* spawner = game ? game->playerVehicleSpawner.Get() : nullptr;
+    return spawner ? spawner->SpawnedVehicle() : nullptr;
 }
 
 bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(TutorialKey, TutorialData{}).IsTutorialShowed; }
@@ -73,6 +81,20 @@ void GameManager::SetDroneMode(bool enable) {
         if (auto* brain = Engine::CameraBrain::GetActiveBrain(0))
             drone->GetTransform()->SetPositionAndRotation(brain->Position(), brain->Rotation());
     drone->SetIsActive(enable);
+}
+
+void GameManager::SetPhotoMode(bool enable, Engine::Transform* target) {
+    auto* photo = photoMode.Get();
+    if (!photo) {
+        Engine::Log::Error("GameManager has no photo mode");
+        return;
+    }
+    if (enable) NorvixGames::VixGUI::ViewportManager::ChangeViewport(nullptr, true);
+    else NorvixGames::VixGUI::ViewportManager::LoadPreviousViewport();
+    if (!target)
+        if (auto* drone = Drone()) target = drone->GetTransform();
+    photo->Activate(enable);
+    if (target) NorvixGames::PhotoMode::PhotoMode::SetPositionAndRotation(target->Position(), target->Rotation());
 }
 
 void GameManager::PauseGame() {
@@ -118,6 +140,7 @@ Engine::Routine GameManager::StartRoutine() {
     if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
     // The showroom opens its own first screen.
     if (ShowroomSceneManager::Instance()) co_return;
+    co_await Engine::WaitUntil([] { return PlayerVehicle() != nullptr; });
     co_await Engine::WaitForSeconds(PlayScreenDelay);
     using NorvixGames::VixGUI::ViewportManager;
     // A scene run without the interface (a test, a tool) has no screens to open.

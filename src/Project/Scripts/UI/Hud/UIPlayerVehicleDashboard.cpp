@@ -6,6 +6,7 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/VehicleStatisticsModule.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/CultureInfo.h"
@@ -25,8 +26,9 @@ void Rotate(Engine::RectTransform* needle, float angle) {
     if (needle) needle->GetTransform()->SetLocalEulerAngles({0.f, 0.f, angle});
 }
 
-// Metres driven: the vehicle carries no statistics in this build.
-float Odometer(const PlayerVehicleController*) { return 0.f; }
+float Odometer(const PlayerVehicleController* vehicle) {
+    return vehicle->StatisticsModule ? vehicle->StatisticsModule->Odometer : 0.f;
+}
 
 } // namespace
 

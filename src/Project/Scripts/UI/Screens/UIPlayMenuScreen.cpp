@@ -14,7 +14,6 @@
 #include "Project/Scripts/UI/Screens/UIWeatherMenuScreen.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
-#include "engine/core/Log.h"
 
 namespace Project {
 
@@ -127,6 +126,8 @@ void UIPlayMenuScreen::DroneMode() {
     UpdateInputs();
 }
 
-void UIPlayMenuScreen::PhotoMode() { Engine::Log::Warning("The photo mode is not available in this build"); }
+void UIPlayMenuScreen::PhotoMode() {
+    if (auto* game = GameManager::Instance()) game->SetPhotoMode(true, nullptr);
+}
 
 } // namespace Project
