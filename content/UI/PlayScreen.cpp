@@ -2,7 +2,11 @@
 #include <vector>
 
 #include "NorvixGames/VixGUI/MultiSwitch/TextMultiSwitch.h"
+#include "Project/Scripts/UI/Hud/UIAmbianceLightButton.h"
+#include "Project/Scripts/UI/Hud/UICreditBox.h"
+#include "Project/Scripts/UI/Hud/UIDriftModeButton.h"
 #include "Project/Scripts/UI/Hud/UIPlayerVehicleDashboard.h"
+#include "Project/Scripts/UI/Hud/UIVehicleStatisticsPanel.h"
 #include "Project/Scripts/UI/Hud/UITimeChangeBox.h"
 #include "Project/Scripts/UI/Hud/UIVehicleForceGetOffButton.h"
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
@@ -13,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CircleShape.h"
+#include "engine/ui/FloatingNumber.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenControl.h"
 #include "engine/ui/RectTransform.h"
@@ -212,15 +217,83 @@ void SideButtons(S* screen, Engine::SceneObject* content) {
     Kit::StackDown(rows, 150.f);
 }
 
+// The vehicle's own buttons in a column on the left, over the steering controls.
 void VehicleButtons(Engine::SceneObject* vehicleInputs) {
-    auto* getOff = Kit::Button(vehicleInputs, "ForceGetOff", "Get off", {}, {120.f, 44.f});
-    Caption(getOff);
-    getOff->GetSceneObject()->AddComponent<Project::UIVehicleForceGetOffButton>();
-    auto* rect = Kit::RectOf(getOff);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({0.f, 0.f});
-    rect->SetPivot({0.f, 0.f});
-    rect->SetAnchoredPosition({M, M + 2.f * Step});
+    const UITheme& theme = UITheme::Current();
+    auto* column = Kit::Pinned("VehicleButtons", vehicleInputs, {0.f, 0.f}, {M, M + Step}, {140.f, 180.f});
+    std::vector<Engine::RectTransform*> rows;
+    auto button = [&](const char* name, const char* caption) {
+        auto* b = Kit::Button(column->GetSceneObject(), name, caption, {}, {140.f, 44.f});
+        Caption(b);
+        rows.push_back(Kit::RectOf(b));
+        return b->GetSceneObject();
+    };
+    button("AmbianceLight", "Ambiance")->AddComponent<Project::UIAmbianceLightButton>();
+    auto* drift = button("DriftMode", "Drift")->AddComponent<Project::UIDriftModeButton>();
+    button("ForceGetOff", "Get off")->AddComponent<Project::UIVehicleForceGetOffButton>();
+    // A lit dot while the drift tuning is on, a dim one while it is off.
+    for (bool on : {true, false}) {
+        auto* dot = Kit::Pinned(on ? "On" : "Off", drift->GetSceneObject(), {1.f, 0.5f}, {-10.f, 0.f}, {14.f, 14.f});
+        auto* image = dot->GetSceneObject()->AddComponent<Engine::Image>();
+        image->SetSprite(UITheme::CircleSprite());
+        image->SetColor(on ? theme.palette.accent : theme.palette.textMuted);
+        image->SetRaycastTarget(false);
+        (on ? drift->activeState : drift->inactiveState) = dot->GetSceneObject();
+    }
+    Kit::StackDown(rows, 90.f);
+}
+
+// The running scores on the left edge, under the mission buttons.
+void StatisticsPanel(Engine::SceneObject* content) {
+    const UITheme& theme = UITheme::Current();
+    auto* column = Kit::Pinned("Statistics", content, {0.f, 1.f}, {theme.spacing.padding, -270.f}, {200.f, 200.f});
+    auto* panel = column->GetSceneObject()->AddComponent<Project::UIVehicleStatisticsPanel>();
+    using P = Project::UIVehicleStatisticsPanel;
+    struct Row {
+        Engine::Ref<Engine::SceneObject> P::*box;
+        Engine::Ref<Engine::Text> P::*text;
+        const char* caption;
+    };
+    const std::vector<Row> rows = {
+        {&P::flyScoreBox, &P::flyScoreText, "Air"},
+        {&P::driftScoreBox, &P::driftScoreText, "Drift"},
+        {&P::overtakesBox, &P::overtakesText, "Overtakes"},
+        {&P::highSpeedBox, &P::highSpeedText, "Top speed"},
+    };
+    std::vector<Engine::RectTransform*> boxes;
+    for (const auto& row : rows) {
+        auto* box = Kit::Box(row.caption, column->GetSceneObject(), {200.f, 40.f});
+        Kit::Face(box)->SetColor(theme.palette.overlay);
+        auto* caption = Kit::Pinned("Caption", box->GetSceneObject(), {0.f, 0.5f}, {12.f, 0.f}, {110.f, 40.f});
+        Kit::Label(caption->GetSceneObject(), row.caption, theme.fontSizes.caption)->SetAlignment(Engine::TextAnchor::MiddleLeft);
+        auto* value = Kit::Pinned("Value", box->GetSceneObject(), {1.f, 0.5f}, {-12.f, 0.f}, {80.f, 40.f});
+        auto* text = Kit::Label(value->GetSceneObject(), "0", theme.fontSizes.caption);
+        text->SetAlignment(Engine::TextAnchor::MiddleRight);
+        text->SetColor(theme.palette.accent);
+        box->GetTransform()->SetLocalScale(Engine::Vector3::Zero());
+        box->GetSceneObject()->SetActive(false);
+        panel->*row.box = box->GetSceneObject();
+        panel->*row.text = text;
+        boxes.push_back(box);
+    }
+    Kit::StackDown(boxes, 100.f);
+}
+
+// Credit gains rise under the compass, losses beside them.
+void CreditBox(Engine::SceneObject* content) {
+    const UITheme& theme = UITheme::Current();
+    auto* area = Kit::Pinned("CreditBox", content, {0.5f, 1.f}, {0.f, -90.f}, {400.f, 120.f});
+    auto* box = area->GetSceneObject()->AddComponent<Project::UICreditBox>();
+    auto effect = [&](const char* name, float x, Engine::Color color) {
+        auto* rect = Kit::Box(name, area->GetSceneObject(), {180.f, 40.f});
+        rect->SetAnchoredPosition({x, -30.f});
+        auto* number = rect->GetSceneObject()->AddComponent<Engine::FloatingNumber>();
+        number->text = Kit::Label(rect->GetSceneObject(), "0", theme.fontSizes.body);
+        number->text->SetColor(color);
+        return number;
+    };
+    box->increaseEffect = effect("Increase", -60.f, theme.palette.accent);
+    box->decreaseEffect = effect("Decrease", 60.f, {0.95f, 0.35f, 0.3f, 1.f});
 }
 
 // The parking hold: a ring that fills in the middle of the screen.
@@ -267,6 +340,8 @@ void BuildPlayScreen() {
     SideButtons(screen, content);
     InteractionButtons(screen, content);
     Dashboard(screen, content);
+    StatisticsPanel(content);
+    CreditBox(content);
     CircleTimer(screen, content);
     TimeBox(screen, content);
 }
