@@ -34,8 +34,9 @@ void UIGameLevelStartScreen::Initialize(const std::vector<IGameLevel*>&) {
     if (current) StartCoroutine(ScrollTo(current));
 }
 
-// One frame later, once the list's layout is built.
+// In the next frame, once this frame's drawing has laid the list out.
 Engine::Routine UIGameLevelStartScreen::ScrollTo(Engine::Ref<UIPlatformLevelStartButton> button) {
+    co_await Engine::WaitForEndOfFrame{};
     co_await Engine::NextFrame{};
     if (!levelScroll || !button) co_return;
     auto* rect = dynamic_cast<Engine::RectTransform*>(button->GetTransform());
