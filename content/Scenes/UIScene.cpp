@@ -68,6 +68,7 @@ static const bool registered = [] {
         BuildSettingsScreen();
         BuildPauseScreens();
         BuildPlayScreen();
+        BuildLevelScreens();
         BuildReviewDialog();
         BuildGlobalAdManagers();
         Engine::UI::CreateEventSystem();

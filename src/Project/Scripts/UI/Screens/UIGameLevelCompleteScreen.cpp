@@ -48,7 +48,11 @@ void UIGameLevelCompleteScreen::Initialize(IGameLevel* gameLevel) {
     auto* manager = IGameLevelScreens::Current();
     if (!manager || !gameLevel) return;
     if (nextLevelButton) nextLevelButton->GetSceneObject()->SetActive(manager->CanPlayNextLevel());
-    if (levelPreviewImage) levelPreviewImage->SetSprite(manager->LevelPreview());
+    if (levelPreviewImage) {
+        levelPreviewImage->SetSprite(manager->LevelPreview());
+        // Without a picture the image would be a plain white box.
+        levelPreviewImage->SetEnabled(manager->LevelPreview() != nullptr);
+    }
     if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
         SetVariable(earnText, RewardVariable, settings->Credit.ToStringVal(gameLevel->RewardCredits(), true, true, true));
     SetVariable(levelText, LevelVariable, std::to_string(manager->FindLevel(gameLevel)));
