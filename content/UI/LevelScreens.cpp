@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "NorvixGames/Utilities/ComponentExtensions.h"
+#include "Project/Scripts/UI/Screens/GameLevelScreensPresenter.h"
 #include "Project/Scripts/UI/Screens/UIGameLevelCompleteScreen.h"
 #include "Project/Scripts/UI/Screens/UIGameLevelStartScreen.h"
 #include "Project/Scripts/UI/Screens/UIPlatformLevelStartButton.h"
@@ -112,6 +114,7 @@ void BuildLevelComplete() {
 void BuildLevelScreens() {
     BuildLevelList();
     BuildLevelComplete();
+    Project::IGameLevelPresenter::SetCurrent(std::make_shared<Project::GameLevelScreensPresenter>());
 }
 
 } // namespace Content

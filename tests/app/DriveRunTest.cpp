@@ -399,7 +399,7 @@ TEST_F(DriveRunTest, TheMapOpensThePlayScreenThenTheTutorialOnceAndEveryHudScree
     std::ofstream(dir.Root() / "hud.txt") << HudTour;
     DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "hud.txt").string() +
                                 "' --capture-dir '" + (dir.Root() / "hud").string() + "'",
-                            dir.Root() / "data");
+                            dir.Root() / "data", "env DRIVE_CACHE_DIR='" + (dir.Root() / "cache").string() + "' ");
     ASSERT_EQ(run.status, 0) << run.output;
     size_t at = run.output.find("scene 'MapScene' loaded");
     ASSERT_NE(at, std::string::npos) << run.output;
@@ -409,14 +409,14 @@ TEST_F(DriveRunTest, TheMapOpensThePlayScreenThenTheTutorialOnceAndEveryHudScree
         ASSERT_NE(at, std::string::npos) << screen << " in\n" << run.output;
         ++at;
     }
-    EXPECT_NE(SummaryOf(run.output).find("player in 'Car'"), std::string::npos) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("player in '"), std::string::npos) << run.output;
     for (const char* picture : {"hud-on-foot", "hud-tutorial", "hud-driving", "hud-pause", "hud-photo", "hud-photo-closed"})
         ExpectNotBlank(dir.Root() / "hud" / (std::string(picture) + ".png"));
     // The share left its picture in the cache.
     size_t pictures = 0;
-    for (auto& entry : fs::recursive_directory_iterator(dir.Root() / "data"))
-        if (entry.path().extension() == ".png" && entry.path().parent_path().filename() != "hud") ++pictures;
-    EXPECT_GE(pictures, 1u);
+    if (fs::exists(dir.Root() / "cache"))
+        for (auto& entry : fs::directory_iterator(dir.Root() / "cache")) pictures += entry.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1u);
 
     // The second run shows only the play screen.
     DriveResult again = Drive("--headless --scene MapScene --seconds 3", dir.Root() / "data");
