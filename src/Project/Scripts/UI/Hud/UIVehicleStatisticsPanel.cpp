@@ -27,7 +27,8 @@ void UpdateBox(Engine::SceneObject* box, Engine::Text* text, bool counting, floa
     const Engine::Vector3 target = counting ? Engine::Vector3::One() : Engine::Vector3::Zero();
     const Engine::Vector3 scale = transform->LocalScale();
     const Engine::Vector3 next = scale + (target - scale) * step;
-    if (!(next == scale)) transform->SetLocalScale(next);
+    // Exact: the engine's equality would stop a shrinking box short of zero.
+    if (next.x != scale.x || next.y != scale.y || next.z != scale.z) transform->SetLocalScale(next);
     const bool shown = !(next == Engine::Vector3::Zero());
     SetActive(box, shown);
     if (shown && text) {
