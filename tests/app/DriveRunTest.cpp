@@ -10,12 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
 #include "engine/render/Texture2D.h"
 
 // Runs the built `drive` next to this test binary, as a player would from a shell.
 namespace {
+
+using TestSupport::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -152,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"CaptureOutsideTheFolder", "--headless --script BAD", "at 1 capture ../../x.png\n", 2,
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 } // namespace
