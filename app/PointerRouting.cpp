@@ -1,11 +1,26 @@
 #include "app/PointerRouting.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+
 namespace Drive {
 
-// The UI event system that takes these is not in the engine yet; until it is, pointers reach
-// nothing.
-void RoutePointer(PointerPhase, int, Engine::Vector2) {}
-void RouteScroll(Engine::Vector2, Engine::Vector2) {}
-void RouteText(std::string_view) {}
+void RoutePointer(PointerPhase phase, int pointerId, Engine::Vector2 position) {
+    auto* events = Engine::EventSystem::Current();
+    if (!events) return;
+    switch (phase) {
+    case PointerPhase::Down: events->PointerDown(pointerId, position); break;
+    case PointerPhase::Move: events->PointerMove(pointerId, position); break;
+    case PointerPhase::Up: events->PointerUp(pointerId, position); break;
+    }
+}
+
+void RouteScroll(Engine::Vector2 position, Engine::Vector2 delta) {
+    if (auto* events = Engine::EventSystem::Current()) events->Scroll(position, delta);
+}
+
+void RouteText(std::string_view utf8) {
+    if (auto* events = Engine::EventSystem::Current()) events->TextInput(utf8);
+}
 
 } // namespace Drive

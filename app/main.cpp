@@ -36,6 +36,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/ConsentDialogService.h"
 
 namespace {
 
@@ -124,6 +125,24 @@ void Follow() {
         std::printf("drive: [%.2f s] scene '%s' loaded%s\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str(),
                     mode == Engine::LoadSceneMode::Additive ? " (additive)" : "");
     });
+    // The simulated consent dialogs answer as the build's settings say; each one is printed as it opens.
+    auto& dialogs = Engine::ConsentDialogService::Get();
+    if (auto* answers = Engine::Resources::Load<Engine::ConsentDialogSettings>("ConsentDialogSettings"))
+        dialogs.Apply(*answers);
+    dialogs.OnDialogShown().Add([](const Engine::ConsentDialog& dialog) {
+        std::string what = dialog.Kind() == Engine::ConsentDialogKind::TermsOfService ? "terms of service" : "consent";
+        for (auto& section : dialog.Sections())
+            what += std::string(" [") + section.Title + (section.InitialValue ? ": on]" : ": off]");
+        std::printf("drive: [%.2f s] dialog: %s; %zu privacy link(s)\n", Engine::Time::UnscaledTimeSinceStart(),
+                    what.c_str(), dialog.PrivacyPolicies().size());
+    });
+    Engine::SceneManager::SceneUnloaded().Add([](Engine::Scene scene) {
+        std::printf("drive: [%.2f s] scene '%s' unloaded\n", Engine::Time::UnscaledTimeSinceStart(), scene.Name().c_str());
+    });
+    if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
+        settings->Credit.OnValueChange.Add([](float from, float to) {
+            std::printf("drive: [%.2f s] credit %.0f -> %.0f\n", Engine::Time::UnscaledTimeSinceStart(), from, to);
+        });
     NorvixGames::VixGUI::ViewportManager::OnViewportChanged().Add([] {
         std::string screens;
         if (auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport())
@@ -204,6 +223,8 @@ bool Settle(Engine::Runtime& runtime, float dt, int limit, const std::function<b
 } // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so the run's lines and the log's (on stderr) keep their order in one stream.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options o;
     if (int status = ParseArguments(argc, argv, o); status >= 0) return status;
 

@@ -1,14 +1,14 @@
 #include "content/Scenes/AdsObjects.h"
-#include "Project/Scripts/Managers/InitializeSceneManager.h"
+#include "content/Scenes/PrivacyObjects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
 namespace Content {
 
-// Build scene 0, the first scene: its start component takes the game to build scene 1.
+// Build scene 0, the first scene: its consent step takes the game to build scene 1.
 static const bool registered = [] {
     Engine::SceneRegistry::Register("InitScene", 0, [] {
-        Engine::SceneObject::Create("InitializeSceneManager")->AddComponent<InitializeSceneManager>();
+        BuildPrivacyManager();
         BuildPrimaryAdsManager();
     });
     return true;

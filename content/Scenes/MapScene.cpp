@@ -5,6 +5,7 @@
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "content/Map/MapRoad.h"
+#include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/CarTemplate.h"
@@ -138,6 +139,7 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    RoadMission::AddToMap();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Vehicles/DriveSystem/VehicleExitPoint.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
+#include "Project/Scripts/Vehicles/Interactables/VehicleBodyInteraction.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleAnalogGauge.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleBlinkerHandle.h"
@@ -207,6 +208,8 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
 
     auto* vehicle = car->AddComponent<Project::PlayerVehicleController>();
     vehicle->Rigidbody = body;
+    // The player gets on by looking at the body and pressing the get-on action.
+    car->AddComponent<Project::Vehicles::VehicleBodyInteraction>()->colliders = {shell};
     return vehicle;
 }
 

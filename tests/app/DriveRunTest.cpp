@@ -13,6 +13,7 @@
 #include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
+#include "content/UI/MissionHud.h"
 #include "engine/render/Texture2D.h"
 
 // Runs the built `drive` next to this test binary, as a player would from a shell.
@@ -122,6 +123,64 @@ TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) 
     ASSERT_EQ(windowed.status, 0) << windowed.output;
     EXPECT_EQ(SummaryOf(windowed.output), SummaryOf(headless.output));
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
+}
+
+TEST_F(DriveRunTest, AFirstRunPrintsItsConsentDialogsBeforeBuildSceneOneAndTheNextRunAsksNothing) {
+    DriveResult first = Drive("--headless --frames 10", dir.Root() / "consent");
+    ASSERT_EQ(first.status, 0) << first.output;
+    auto terms = first.output.find("dialog: terms of service");
+    auto consent = first.output.find("dialog: consent [Ads Personalization: on]");
+    auto scene = first.output.find("scene 'MainScene' loaded");
+    ASSERT_NE(terms, std::string::npos) << first.output;
+    ASSERT_NE(consent, std::string::npos) << first.output;
+    EXPECT_LT(terms, consent);
+    EXPECT_LT(consent, scene);
+    DriveResult second = Drive("--headless --frames 10", dir.Root() / "consent");
+    EXPECT_EQ(second.output.find("dialog:"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("scene 'MainScene' loaded"), std::string::npos);
+}
+
+// Tap the mission's start button, walk to the car and get in, drive east along the south straight
+// through the mission's three checkpoints, brake, tap the exit button.
+std::string MissionRun() {
+    using Content::MissionHud;
+    auto tap = [](int frame, MissionHud::Row row) {
+        return "at " + std::to_string(frame) + " click " + std::to_string(MissionHud::RowCenterX()) + " " +
+               std::to_string(MissionHud::RowCenterY(row)) + "\n";
+    };
+    return tap(10, MissionHud::Row::Select) +
+           "at 40 axis Vertical 1\n"
+           "at 160 axis Vertical 0\n"
+           "at 160 axis LookHorizontal -0.5\n"
+           "at 250 axis LookHorizontal 0\n"
+           "at 250 axis LookVertical -0.5\n"
+           "at 260 axis LookVertical 0\n"
+           "at 270 press VehicleGetOn\n"
+           "at 272 release VehicleGetOn\n"
+           "at 320 axis Vertical 1\n"
+           "at 900 axis Vertical -1\n"
+           "at 1100 axis Vertical 0\n" +
+           tap(1140, MissionHud::Row::Exit) + "at 1170 quit\n";
+}
+
+TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScene) {
+    std::unique_ptr<Engine::Runtime> runtime = std::make_unique<Engine::Runtime>(); // for the HUD's layout
+    std::ofstream(dir.Root() / "mission.txt") << MissionRun();
+    runtime.reset();
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "mission.txt").string() + "'",
+                            dir.Root() / "mission");
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = 0;
+    // The steps start as the scene activates, before its loaded notice.
+    for (const char* line : {"OnMissionStart : Checkpoint 1", "scene 'RoadMissionScene' loaded (additive)",
+                             "OnMissionComplete : Checkpoint 1", "OnMissionStart : Checkpoint 2",
+                             "OnMissionComplete : Checkpoint 2", "OnMissionComplete : Checkpoint 3",
+                             "OnMissionComplete : RoadMission", "credit 0 -> 500",
+                             "scene 'RoadMissionScene' unloaded", "credit 500"}) {
+        size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "'" << line << "' missing or out of order:\n" << run.output;
+        at = found;
+    }
 }
 
 struct BadStart {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/assets/AssetReference.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
@@ -19,8 +20,8 @@ public:
 
     // Generated once, when the asset is made; the save key of the mission.
     std::string MissionID;
-    // Address of the mission's scene in the asset system.
-    std::string Scene;
+    // The mission's own scene, loaded by address on top of the map.
+    Engine::SceneReference Scene;
     // Raised after the completion flag was written.
     Engine::Event<> OnCompleteChanged;
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+
 #include "NorvixGames/MissionSystem/MissionBehaviourBase.h"
 
 namespace NorvixGames::MissionSystem {
 
 class Mission;
+class MissionLoader;
 
 // The root step of a mission placed in its scene. It initializes, starts and exits at the engine
 // moments its settings name, and completes only through its submissions.
@@ -22,6 +25,14 @@ public:
     void Initialize() { MissionBehaviourBase::Initialize(); }
     void StartMission() { MissionBehaviourBase::StartMission(); }
     void ExitMission() { MissionBehaviourBase::ExitMission(); }
+
+    // Exits the step, then unloads the mission's scene through its loader.
+    void UnloadMission();
+    // Unloads, then loads the mission's scene again: its steps start from scratch.
+    void ReloadMission();
+    // OnUnload: subscriptions go straight to the loader's OnUnloaded, so they outlive this step.
+    Engine::Event<>::Token AddOnUnload(std::function<void()> handler);
+    void RemoveOnUnload(Engine::Event<>::Token token);
 
     // The mission's saved flag, not the live status: a nested mission done in an earlier run counts.
     bool IsCompleted() const override;
@@ -43,6 +54,8 @@ protected:
 
 private:
     void RunAt(Method moment);
+    // Null (and logged) without mission data.
+    MissionLoader* Loader();
 };
 
 } // namespace NorvixGames::MissionSystem

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../Player/PlayerTestScene.h"
+#include "Project/Scripts/InteractionAreas/PlayerVehicleAreaEvent.h"
 #include "Project/Scripts/InteractionAreas/PlayerVehicleDetectionArea.h"
 #include "Project/Scripts/InteractionAreas/PlayerVehicleInteractionArea.h"
 #include "engine/physics/BoxCollider.h"
@@ -66,6 +68,16 @@ TEST_F(PlayerVehicleAreaTest, ACarOfManyCollidersEntersOnceAndLeavesOnce) {
     MoveCar({0.f, 0.f, 100.f});
     EXPECT_EQ(area->exits, 1);
     EXPECT_EQ(area->TrackedVehicle(), nullptr);
+}
+
+TEST_F(PlayerVehicleAreaTest, TheEventAreaRaisesItsSceneEventsOnEntryAndExit) {
+    auto* area = Area<PlayerVehicleAreaEvent>();
+    std::vector<std::string> heard;
+    area->onPlayerVehicleEnter.AddListener([&] { heard.push_back("enter"); });
+    area->onPlayerVehicleExit.AddListener([&] { heard.push_back("exit"); });
+    MoveCar({0.f, 0.f, 0.f});
+    MoveCar({0.f, 0.f, 100.f});
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter", "exit"}));
 }
 
 TEST_F(PlayerVehicleAreaTest, BodiesWithoutAPlayerVehicleAreIgnored) {

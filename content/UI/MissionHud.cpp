@@ -1,0 +1,137 @@
+#include "content/UI/MissionHud.h"
+
+#include <string>
+
+#include "NorvixGames/MissionSystem/Mission.h"
+#include "NorvixGames/MissionSystem/MissionBehaviour.h"
+#include "NorvixGames/MissionSystem/MissionProgressEvent.h"
+#include "NorvixGames/MissionSystem/MissionStateBox.h"
+#include "NorvixGames/MissionSystem/UIMissionExitButton.h"
+#include "NorvixGames/MissionSystem/UIMissionRestartButton.h"
+#include "NorvixGames/MissionSystem/UIMissionSelectButton.h"
+#include "NorvixGames/VixGUI/ProgressBar/ImageProgressBar.h"
+#include "content/UI/UITheme.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+
+namespace Content {
+
+namespace {
+
+using namespace Engine;
+using namespace NorvixGames::MissionSystem;
+
+// A rectangle hung from the canvas's top-left corner, its centre `row` rows down.
+RectTransform* TopLeft(const std::string& name, SceneObject* parent, int row, Vector2 size) {
+    auto* rect = UI::CreateUIObject(name, parent);
+    rect->SetAnchorMin({0.f, 1.f});
+    rect->SetAnchorMax({0.f, 1.f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    const float step = MissionHud::ButtonHeight + UITheme::Current().spacing.gap;
+    rect->SetAnchoredPosition({MissionHud::Margin + size.x / 2.f, -(MissionHud::Margin + MissionHud::ButtonHeight / 2.f + row * step)});
+    return rect;
+}
+
+Text* Label(SceneObject* parent, const std::string& text, int fontSize) {
+    auto* rect = UI::CreateUIObject("Label", parent);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    auto* label = rect->GetSceneObject()->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetColor(UITheme::Current().palette.text);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A themed button face with its label; the mission component finds the button on its object.
+template <class TAction>
+TAction* MissionButton(const std::string& name, SceneObject* parent, MissionHud::Row row, const std::string& text) {
+    const UITheme& theme = UITheme::Current();
+    auto* rect = TopLeft(name, parent, static_cast<int>(row), {MissionHud::ButtonWidth, MissionHud::ButtonHeight});
+    auto* face = rect->GetSceneObject()->AddComponent<Image>();
+    face->SetSprite(UITheme::RoundedSprite());
+    face->SetImageKind(Image::Kind::Sliced);
+    face->SetColor(theme.button.normal);
+    rect->GetSceneObject()->AddComponent<Button>();
+    Label(rect->GetSceneObject(), text, theme.fontSizes.caption);
+    return rect->GetSceneObject()->AddComponent<TAction>();
+}
+
+// A panel with one line of text, shown by a state box.
+SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std::string& text, Color tint) {
+    auto* rect = UI::CreateUIObject(name, parent);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    auto* back = rect->GetSceneObject()->AddComponent<Image>();
+    back->SetSprite(UITheme::RoundedSprite());
+    back->SetImageKind(Image::Kind::Sliced);
+    back->SetColor(tint);
+    back->SetRaycastTarget(false);
+    Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption);
+    return rect->GetSceneObject();
+}
+
+} // namespace
+
+float MissionHud::RowCenterX() { return Margin + ButtonWidth / 2.f; }
+
+float MissionHud::RowCenterY(Row row) {
+    const float step = ButtonHeight + UITheme::Current().spacing.gap;
+    return static_cast<float>(Screen::Height()) - (Margin + ButtonHeight / 2.f + static_cast<int>(row) * step);
+}
+
+void MissionHud::BuildMapHud(Mission* mission) {
+    auto* canvas = UI::CreateCanvas("MissionHud")->GetSceneObject();
+    MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
+    MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission");
+    MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission");
+
+    const UITheme& theme = UITheme::Current();
+    auto* state = TopLeft("MissionState", canvas, static_cast<int>(Row::State), {ButtonWidth, ButtonHeight});
+    auto* box = state->GetSceneObject()->AddComponent<MissionStateBox>();
+    box->mission = mission;
+    box->completedState = StatePanel("Completed", state->GetSceneObject(), "Road mission done", theme.palette.accent);
+    box->notCompletedState = StatePanel("NotCompleted", state->GetSceneObject(), "Road mission open", theme.palette.panel);
+}
+
+void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
+    const UITheme& theme = UITheme::Current();
+    auto* canvas = UI::CreateCanvas("MissionProgressHud")->GetSceneObject();
+    auto* bar = UI::CreateUIObject("ProgressBar", canvas);
+    bar->SetAnchorMin({0.5f, 1.f});
+    bar->SetAnchorMax({0.5f, 1.f});
+    bar->SetSizeDelta({320.f, 28.f});
+    bar->SetAnchoredPosition({0.f, -(Margin + 14.f)});
+    auto* back = bar->GetSceneObject()->AddComponent<Image>();
+    back->SetColor(theme.palette.panel);
+    back->SetRaycastTarget(false);
+
+    auto* fillRect = UI::CreateUIObject("Fill", bar->GetSceneObject());
+    fillRect->SetAnchorMin({0.f, 0.f});
+    fillRect->SetAnchorMax({1.f, 1.f});
+    fillRect->SetSizeDelta({-6.f, -6.f});
+    auto* fill = fillRect->GetSceneObject()->AddComponent<Image>();
+    fill->SetColor(theme.palette.accent);
+    fill->SetImageKind(Image::Kind::Filled);
+    fill->SetFillMethod(Image::Method::Horizontal);
+    fill->SetFillAmount(0.f);
+    fill->SetRaycastTarget(false);
+    auto* progressBar = fillRect->GetSceneObject()->AddComponent<NorvixGames::VixGUI::ImageProgressBar>();
+    auto* count = Label(bar->GetSceneObject(), "0/0", theme.fontSizes.caption);
+
+    auto* progress = canvas->AddComponent<MissionProgressEvent>();
+    progress->mission = mission;
+    progress->updatePercentageProgress.AddPersistentListener(progressBar, &NorvixGames::VixGUI::ImageProgressBar::SetValue);
+    progress->updateFractionalProgress.AddPersistentListener(count, &Text::SetText);
+}
+
+} // namespace Content
