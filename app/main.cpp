@@ -31,6 +31,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
@@ -262,6 +263,8 @@ int main(int argc, char** argv) {
 
     try {
         Engine::Runtime runtime;
+        // A script replays the same play: its random draws (traffic paint, picks) repeat too.
+        if (script) Engine::Random::InitState(1);
         Follow();
         auto bindings = Content::InputActions::LoadBindings();
         std::unique_ptr<Drive::Window> window;

@@ -1,18 +1,27 @@
 #include <cmath>
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Managers/TrafficManager.h"
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
 #include "content/Missions/RoadMission.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
-#include "content/Vehicles/CarTemplate.h"
+#include "content/Vehicles/TrafficCarTemplate.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/packages/FirstPersonController.h"
+#include "engine/packages/RoadTraffic.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -129,6 +138,43 @@ Project::PlayerController* Player(SceneObject* root) {
     return controller;
 }
 
+// Gives each car the spawner puts in the map its part of the navigation aids.
+class SpawnedCarNavigation : public Behaviour {
+public:
+    void Update() override {
+        auto* vehicle = Project::GameManager::PlayerVehicle();
+        if (!vehicle || vehicle == current.Get()) return;
+        current = vehicle;
+        MapNavigation::AddCar(vehicle->GetSceneObject());
+    }
+
+private:
+    Ref<Project::PlayerVehicleController> current;
+};
+
+// The player's vehicle, spawned from the garage selection where the car is parked, and moved
+// there again by the start point once it exists.
+Project::PlayerVehicleSpawner* Vehicle(SceneObject* root) {
+    auto* spawner = SceneObject::Create("PlayerVehicleSpawner");
+    spawner->GetTransform()->SetPosition(MapScene::CarPosition);
+    spawner->GetTransform()->SetEulerAngles({0.f, MapScene::CarYaw, 0.f});
+    auto* start = SceneObject::Create("PlayerVehicleStartPoint", root);
+    start->GetTransform()->SetPosition(MapScene::CarPosition);
+    start->GetTransform()->SetEulerAngles({0.f, MapScene::CarYaw, 0.f});
+    start->AddComponent<Project::PlayerVehicleStartPoint>();
+    return spawner->AddComponent<Project::PlayerVehicleSpawner>();
+}
+
+// Traffic on both lanes of the loop; the manager doubles the pool and applies the saved density.
+void Traffic() {
+    auto* traffic = SceneObject::Create("Traffic");
+    auto* road = traffic->AddComponent<RoadTraffic>();
+    for (const auto& lane : MapRoad::Lanes()) road->lanes.push_back({lane.name, lane.waypoints});
+    road->vehicleTemplates = {AssetSystem::GetTemplate(MapScene::TrafficCarAddress)};
+    road->SetVehicleCount(MapScene::TrafficCount);
+    traffic->AddComponent<Project::TrafficManager>();
+}
+
 void Build() {
     auto* world = SceneObject::Create("World");
     Ground(world);
@@ -138,14 +184,20 @@ void Build() {
     Sun(world);
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
-    CarTemplate::Build("Car", MapScene::CarPosition, MapScene::CarYaw);
+    game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
+    game->playerVehicleSpawner = Vehicle(world);
+    Traffic();
     RoadMission::AddToMap();
+    MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});
+    SceneObject::Create("SpawnedCarNavigation")->AddComponent<SpawnedCarNavigation>();
+    NavigationHud::Build();
 }
 
 } // namespace
 
 static const bool registered = [] {
     SceneRegistry::Register(MapScene::Name, MapScene::BuildIndex, Build);
+    AssetSystem::RegisterTemplate(MapScene::TrafficCarAddress, TrafficCarTemplate::Build);
     return true;
 }();
 

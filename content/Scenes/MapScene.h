@@ -4,7 +4,8 @@
 namespace Content {
 
 // The driving map: a road loop on open ground with a hill, a jump ramp, a bump, kerbs,
-// buildings, the player on foot at the start and one car parked beside the player.
+// buildings, the player on foot at the start, the garage's selected car spawned beside the
+// player and road traffic on both lanes.
 class MapScene {
 public:
     static constexpr const char* Name = "MapScene";
@@ -15,6 +16,9 @@ public:
     static constexpr Engine::Vector3 CarPosition{-100.f, 0.6f, -102.f};
     static constexpr float CarYaw = 90.f;
     static constexpr float BumpX = -40.f;
+    static constexpr const char* TrafficCarAddress = "Traffic/Car";
+    // Traffic cars at density 1; the pool holds twice as many.
+    static constexpr int TrafficCount = 12;
 };
 
 } // namespace Content

@@ -99,8 +99,9 @@ VehicleDoor* Door(SceneObject* car, Rigidbody* carBody, VehicleDoor::DoorSide si
 
 } // namespace
 
-Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, const Vector3& position, float yaw) {
-    auto* car = SceneObject::Create(name);
+Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, const Vector3& position, float yaw,
+                                                     SceneObject* parent) {
+    auto* car = SceneObject::Create(name, parent);
     car->GetTransform()->SetPosition(position);
     car->GetTransform()->SetEulerAngles({0.f, yaw, 0.f});
     auto* body = car->AddComponent<Rigidbody>();

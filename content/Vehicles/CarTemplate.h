@@ -3,6 +3,10 @@
 
 #include "engine/math/Vector3.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Project {
 class PlayerVehicleController;
 }
@@ -22,9 +26,10 @@ public:
     static constexpr float Width = 1.8f;
     static constexpr const char* DriverDoorName = "DoorLeft";
 
-    // The car's root at `position`, turned `yaw` degrees about the vertical.
+    // The car's root at `position`, turned `yaw` degrees about the vertical; under `parent` when
+    // given (a stored template's holder makes the whole car a template).
     static Project::PlayerVehicleController* Build(const std::string& name, const Engine::Vector3& position,
-                                                   float yaw = 0.f);
+                                                   float yaw = 0.f, Engine::SceneObject* parent = nullptr);
 };
 
 } // namespace Content

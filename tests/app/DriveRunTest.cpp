@@ -183,6 +183,30 @@ TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScen
     }
 }
 
+// Enter the photo mode, choose the mono filter, open the sticker tool, leave.
+constexpr const char* PhotoSession =
+    "at 60 press PhotoModePause\n"
+    "at 62 release PhotoModePause\n"
+    "at 110 capture photo.png\n"
+    "at 112 click 146 229\n"
+    "at 120 capture mono.png\n"
+    "at 122 click 214 145\n"
+    "at 130 capture stickers.png\n"
+    "at 140 quit\n";
+
+TEST_F(DriveRunTest, APhotoSessionCapturesItsScreensFilteredAndPlain) {
+    std::ofstream(dir.Root() / "photo.txt") << PhotoSession;
+    const fs::path captures = dir.Root() / "photo" / "captures";
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "photo.txt").string() +
+                                "' --capture-dir '" + captures.string() + "'",
+                            dir.Root() / "photo");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("viewport (none)"), std::string::npos) << "the screens are hidden";
+    for (const char* name : {"photo.png", "mono.png", "stickers.png"}) ExpectNotBlank(captures / name);
+    auto files = FilesUnder(captures);
+    EXPECT_NE(files["photo.png"], files["mono.png"]) << "the filter changes the picture";
+}
+
 struct BadStart {
     const char* name;
     const char* arguments;
@@ -215,5 +239,59 @@ INSTANTIATE_TEST_SUITE_P(
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"}),
     TestSupport::CaseName());
+
+} // namespace
+
+namespace {
+
+// Every showroom menu by mouse and back key, with a picture of each, then a map chosen.
+constexpr const char* MenuTour =
+    "at 70 capture main-menu.png\n"
+    "at 72 click 816 458\n"
+    "at 100 capture settings-game.png\n"
+    "at 102 click 444 588\n"
+    "at 120 capture settings-vehicle.png\n"
+    "at 122 click 640 588\n"
+    "at 140 capture settings-wheel.png\n"
+    "at 142 click 836 588\n"
+    "at 160 capture settings-graphics.png\n"
+    "at 162 click 1032 588\n"
+    "at 180 capture settings-language.png\n"
+    "at 182 press Pause\n"
+    "at 183 release Pause\n"
+    "at 210 click 816 378\n"
+    "at 240 capture daily-spin.png\n"
+    "at 242 click 640 162\n"
+    "at 270 click 816 298\n"
+    "at 300 capture tutorial.png\n"
+    "at 302 click 640 242\n"
+    "at 330 click 464 458\n"
+    "at 360 capture map-select.png\n"
+    "at 362 press Pause\n"
+    "at 363 release Pause\n"
+    "at 390 click 464 458\n"
+    "at 420 click 640 498\n"
+    "at 600 quit\n";
+
+TEST_F(DriveRunTest, TheShowroomMenusAreReachedWithTheMouseAndTheBackKeyAndDrawnLegibly) {
+    std::ofstream(dir.Root() / "menus.txt") << MenuTour;
+    DriveResult run = Drive("--headless --script '" + (dir.Root() / "menus.txt").string() + "' --capture-dir '" +
+                                (dir.Root() / "menus").string() + "'",
+                            dir.Root() / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto at = run.output.find("scene 'ShowroomScene' loaded");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    for (const char* screen : {"UIMainMenuScreen", "UISettingsMenuScreen", "UIMainMenuScreen", "UIDailySpinMenuScreen",
+                               "UIMainMenuScreen", "UITutorialMenuScreen", "UIMainMenuScreen", "UIMapSelectMenuScreen",
+                               "UIMainMenuScreen", "UIMapSelectMenuScreen"}) {
+        at = run.output.find(std::string("viewport: ") + screen + "\n", at);
+        ASSERT_NE(at, std::string::npos) << screen << " in\n" << run.output;
+        ++at;
+    }
+    EXPECT_NE(run.output.find("scene 'MapScene' loaded", at), std::string::npos) << run.output;
+    for (const char* picture : {"main-menu", "settings-game", "settings-vehicle", "settings-wheel", "settings-graphics",
+                                "settings-language", "daily-spin", "tutorial", "map-select"})
+        ExpectNotBlank(dir.Root() / "menus" / (std::string(picture) + ".png"));
+}
 
 } // namespace

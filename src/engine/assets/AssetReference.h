@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
@@ -21,6 +22,8 @@ struct TemplateReference {
     AssetHandle<Ref<SceneObject>> InstantiateAsync(SceneObject* parent) const;
     // Destroys an instance the asset system made from any template.
     bool ReleaseInstance(SceneObject* instance) const;
+
+    ENGINE_FIELDS(address)
 };
 
 // Scene data: a scene by its address; it remembers the scene it loaded last, which its unload

@@ -94,7 +94,10 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-void Camera::Render() { RenderService::Get().Render(*this); }
+void Camera::Render() {
+    ++renderCount;
+    RenderService::Get().Render(*this);
+}
 
 void Camera::OnEnable() { RenderService::Get().AddCamera(this); }
 

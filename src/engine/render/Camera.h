@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,6 +70,8 @@ public:
 
     // Draws the camera now, into its target texture or the screen, also while it is disabled.
     void Render();
+    // How many times Render() has drawn this camera.
+    uint64_t RenderCount() const { return renderCount; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -87,6 +90,7 @@ private:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
     Ref<RenderTexture> targetTexture;
+    uint64_t renderCount = 0;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ShaderProperties.h"
 
 namespace Engine {
@@ -20,6 +21,11 @@ public:
 
     const std::string& ShaderName() const { return shaderName; }
     void SetShaderName(std::string value) { shaderName = std::move(value); }
+    // The built-in shader of that name, or null; setting null keeps the current shader.
+    const Shader* GetShader() const { return Shader::Find(shaderName); }
+    void SetShader(const Shader* shader) {
+        if (shader) shaderName = shader->Name();
+    }
 
     std::string_view MainColorProperty() const;
     Color GetColor() const { return GetColor(MainColorProperty()); }

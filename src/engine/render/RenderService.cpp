@@ -5,6 +5,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/ScriptableRenderContext.h"
+#include "engine/render/ScriptableRendererFeature.h"
+#include "engine/render/Volume.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -30,7 +34,9 @@ void Remove(std::vector<Ref<T>>& list, T* item, bool keepOrder) {
 
 } // namespace
 
-RenderService::RenderService() : rasterizer(std::make_unique<SoftwareRasterizer>()) {}
+RenderService::RenderService()
+    : rasterizer(std::make_unique<SoftwareRasterizer>()), postProcessor(std::make_unique<PostProcessor>()),
+      passQueue(std::make_unique<ScriptableRenderer>()) {}
 
 RenderService::~RenderService() = default;
 
@@ -42,6 +48,47 @@ void RenderService::AddRenderer(Renderer* renderer) { renderers.emplace_back(ren
 void RenderService::RemoveRenderer(Renderer* renderer) { Remove(renderers, renderer, false); }
 void RenderService::AddLight(Light* light) { lights.emplace_back(light); }
 void RenderService::RemoveLight(Light* light) { Remove(lights, light, false); }
+void RenderService::AddVolume(Volume* volume) { volumes.emplace_back(volume); }
+void RenderService::RemoveVolume(Volume* volume) { Remove(volumes, volume, true); }
+
+void RenderService::AddRendererFeature(ScriptableRendererFeature* feature) {
+    if (!feature) return;
+    for (auto& f : features)
+        if (f.Get() == feature) return;
+    features.emplace_back(feature);
+    feature->Create();
+}
+
+void RenderService::RemoveRendererFeature(ScriptableRendererFeature* feature) { Remove(features, feature, true); }
+
+void RenderService::FinishCamera(Camera& camera, RenderTexture& target) {
+    if (!volumes.empty()) {
+        const auto settings = PostProcessSettings::Resolve(volumes);
+        if (settings.Any()) postProcessor->Apply(settings, camera, target);
+    }
+    if (features.empty()) return;
+    RenderingData data;
+    data.camera = &camera;
+    data.cameraTargetDescriptor = {target.Width(), target.Height(), target.Depth()};
+    passQueue->Clear();
+    auto snapshot = features;
+    for (auto& ref : snapshot)
+        if (auto* feature = ref.Get(); feature && feature->IsActive()) feature->AddRenderPasses(*passQueue, data);
+    if (passQueue->Passes().empty()) return;
+    auto passes = passQueue->Passes();
+    passQueue->Clear();
+    std::stable_sort(passes.begin(), passes.end(), [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
+        return static_cast<int>(a->renderPassEvent) < static_cast<int>(b->renderPassEvent);
+    });
+    ScriptableRenderContext context(camera, target);
+    for (auto* pass : passes) pass->Execute(context, data);
+    for (auto* pass : passes) {
+        CommandBuffer* cleanup = CommandBufferPool::Get("FrameCleanup");
+        pass->FrameCleanup(*cleanup);
+        context.ExecuteCommandBuffer(*cleanup);
+        CommandBufferPool::Release(cleanup);
+    }
+}
 
 RenderTexture* RenderService::ActiveTarget() const { return active.Get(); }
 
@@ -73,7 +120,10 @@ void RenderService::RenderScreen() {
     RenderTexture& buffer = ScreenBuffer();
     SortByDepth(false);
     if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
-    for (Camera* camera : order) rasterizer->Draw(*camera, buffer, renderers, lights);
+    for (Camera* camera : order) {
+        rasterizer->Draw(*camera, buffer, renderers, lights);
+        FinishCamera(*camera, buffer);
+    }
     order.clear();
     UIRasterizer ui(buffer);
     CanvasDrawer::DrawAll(ui);

@@ -12,6 +12,10 @@ class Renderer;
 class Light;
 class RenderTexture;
 class SoftwareRasterizer;
+class PostProcessor;
+class ScriptableRendererFeature;
+class ScriptableRenderer;
+class Volume;
 
 // The runtime's rendering: the enabled cameras, renderers and lights, the screen buffer, the
 // active render target and the pool of temporary targets. Each frame it renders the enabled
@@ -53,8 +57,22 @@ public:
     void AddLight(Light* light);
     void RemoveLight(Light* light);
 
+    // Enabled post-processing volumes, in the order they were enabled.
+    const std::vector<Ref<Volume>>& Volumes() const { return volumes; }
+    void AddVolume(Volume* volume);
+    void RemoveVolume(Volume* volume);
+
+    // Features of the renderer, in the order they were added; adding runs the feature's Create.
+    // While on, they add passes to every screen camera's frame, after post-processing and before
+    // the canvases.
+    const std::vector<Ref<ScriptableRendererFeature>>& RendererFeatures() const { return features; }
+    void AddRendererFeature(ScriptableRendererFeature* feature);
+    void RemoveRendererFeature(ScriptableRendererFeature* feature);
+
 private:
     void SortByDepth(bool withTarget);
+    // Post-processing and renderer passes of one screen camera, on what it has just drawn.
+    void FinishCamera(Camera& camera, RenderTexture& target);
 
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Renderer>> renderers;
@@ -68,6 +86,10 @@ private:
     };
     std::vector<Temporary> temporaries;
     std::unique_ptr<SoftwareRasterizer> rasterizer;
+    std::vector<Ref<Volume>> volumes;
+    std::vector<Ref<ScriptableRendererFeature>> features;
+    std::unique_ptr<PostProcessor> postProcessor;
+    std::unique_ptr<ScriptableRenderer> passQueue;
 };
 
 } // namespace Engine

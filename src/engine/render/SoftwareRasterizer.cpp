@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/physics/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -77,7 +78,8 @@ void SoftwareRasterizer::Draw(const Camera& camera, RenderTexture& renderTarget,
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         int layer = renderer->GetSceneObject()->Layer();
         if (layer < 0 || layer > 31 || !((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
-        DrawRenderer(*renderer);
+        if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) DrawLine(*line);
+        else DrawRenderer(*renderer);
     }
     target = nullptr;
 }
@@ -123,6 +125,25 @@ void SoftwareRasterizer::DrawRenderer(const Renderer& renderer) {
                       albedo.b * light.b + emission.b, albedo.a};
             DrawTriangle(clip[ia], clip[ib], clip[ic], Color32(lit));
         }
+    }
+}
+
+void SoftwareRasterizer::DrawLine(const LineRenderer& line) {
+    const auto& points = line.Positions();
+    if (points.size() < 2 || !(line.Width() > 0.f)) return;
+    Color32 color(line.LineColor());
+    const float half = line.Width() * 0.5f;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vector3 a = points[i], b = points[i + 1];
+        Vector3 along = b - a;
+        Vector3 view = orthographic ? forward : (a + b) * 0.5f - eye;
+        Vector3 side = Vector3::Cross(along, view);
+        if (side.SqrMagnitude() < 1e-20f) continue; // seen end-on
+        side = side.Normalized() * half;
+        Vector4 p0 = viewProjection * Vector4(a - side, 1.f), p1 = viewProjection * Vector4(a + side, 1.f);
+        Vector4 p2 = viewProjection * Vector4(b + side, 1.f), p3 = viewProjection * Vector4(b - side, 1.f);
+        DrawTriangle(p0, p1, p2, color);
+        DrawTriangle(p0, p2, p3, color);
     }
 }
 

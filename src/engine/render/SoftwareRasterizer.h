@@ -12,12 +12,14 @@ namespace Engine {
 
 class Camera;
 class Light;
+class LineRenderer;
 class Renderer;
 class RenderTexture;
 
 // The headless renderer: flat-shaded, depth-tested, back-face-culled triangles clipped at the
 // near plane. Light is an ambient term plus each light's diffuse term at the face centre (full
-// brightness when no light is on); "_EMISSION" adds the "_EmissionColor".
+// brightness when no light is on); "_EMISSION" adds the "_EmissionColor". Lines are unlit ribbons
+// turned towards the camera.
 class SoftwareRasterizer {
 public:
     void Draw(const Camera& camera, RenderTexture& target, const std::vector<Ref<Renderer>>& renderers,
@@ -35,6 +37,7 @@ private:
         float cosHalfAngle;
     };
     void DrawRenderer(const Renderer& renderer);
+    void DrawLine(const LineRenderer& line);
     Color Shade(Vector3 normal, Vector3 center) const;
     // Clips a clip-space triangle at the near plane and fills what is left.
     void DrawTriangle(const Vector4& a, const Vector4& b, const Vector4& c, Color32 color);

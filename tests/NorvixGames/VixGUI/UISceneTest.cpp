@@ -46,7 +46,7 @@ TEST_F(UISceneTest, StartUpBuildsTheInterfaceFromUISceneAndKeepsItAcrossSceneLoa
     ASSERT_EQ(nextLoads, 1);
     ASSERT_TRUE(kept && keptScreen);
     EXPECT_EQ(Engine::SceneObject::Find("User Interface"), root);
-    ASSERT_EQ(ViewportManager::AllScreens().size(), 2u) << "the loading screen and the language menu";
+    ASSERT_GE(ViewportManager::AllScreens().size(), 2u) << "the loading screen and the language menu first";
     EXPECT_EQ(ViewportManager::AllScreens()[0].Get(), loading);
     EXPECT_TRUE(ViewportManager::HasScreen<NorvixGames::VixGUI::LocalizationMenuScreen>());
 

@@ -32,7 +32,9 @@ TEST_F(SceneLoadManagerTest, AHeadlessBootReachesBuildSceneOneWithCreditAtItsIni
 }
 
 TEST_F(SceneLoadManagerTest, OneLoadAtATimeAndLoadingEndsAfterTheScreenAndEveryOperation) {
-    ASSERT_TRUE(runtime->RunUntil([this] { return SceneManager::GetActiveScene().BuildIndex() == 1 && !Loader().IsLoading(); }));
+    // Build scene 1 goes straight on to the showroom, where the boot comes to rest.
+    ASSERT_TRUE(runtime->RunUntil(
+        [this] { return SceneManager::GetActiveScene().Name() == "ShowroomScene" && !Loader().IsLoading(); }));
     auto held = SceneManager::LoadSceneAsync("ShowroomScene");
     held->SetAllowSceneActivation(false);
     Loader().LoadScenes({held});

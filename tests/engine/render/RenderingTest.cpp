@@ -5,6 +5,7 @@
 #include "TestSupport/RuntimeTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -236,6 +237,34 @@ TEST_F(RenderingTest, ScreenCaptureDrawsTheScreenCamerasByDepth) {
     overlay->SetDepth(-1.f);
     shot = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(At(*shot, W / 2, H / 2), Color32(255, 0, 0, 255));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderingTest, ALineIsARibbonOfItsWidthAlongItsPositionsBehindNearerSurfaces) {
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.f); // 24 pixels per unit
+    auto* line = Make("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-1.f, -0.5f, 0.f}, {1.f, -0.5f, 0.f}, {1.f, 0.5f, 0.f}});
+    line->SetWidth(0.25f);
+    line->SetColor(Color::Yellow());
+    MakeCube({-0.5f, -0.5f, -1.f}, Color::Green(), {0.2f, 0.2f, 0.2f});
+    camera->Render();
+    Texture2D picture = Read(target);
+    const Color32 yellow(Color::Yellow()), bg(Background);
+    EXPECT_EQ(At(picture, W / 2, H / 2 - 12), yellow) << "first segment";
+    EXPECT_EQ(At(picture, W / 2 + 24, H / 2), yellow) << "second segment";
+    EXPECT_EQ(At(picture, W / 2, H / 2 - 12 + 5), bg) << "wider than the line";
+    EXPECT_EQ(At(picture, W / 2, H / 2), bg) << "no segment closes the polyline";
+    EXPECT_EQ(At(picture, W / 2 - 12, H / 2 - 12), Color32(0, 255, 0, 255)) << "the nearer box hides the line";
+
+    for (int count : {1, 0}) {
+        line->SetPositionCount(count);
+        camera->Render();
+        EXPECT_EQ(At(Read(target), W / 2, H / 2 - 12), bg) << count << " positions draw nothing";
+    }
 }
 
 } // namespace

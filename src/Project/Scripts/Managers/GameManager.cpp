@@ -1,10 +1,13 @@
 #include "Project/Scripts/Managers/GameManager.h"
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/Cursor.h"
@@ -17,6 +20,10 @@ namespace Project {
 
 using NorvixGames::QuickDatabase::QuickDB;
 
+namespace {
+constexpr const char* ShowroomSceneName = "ShowroomScene";
+}
+
 PlayerController* GameManager::Player() {
     auto* game = Instance();
     return game ? game->playerController.Get() : nullptr;
@@ -25,6 +32,12 @@ PlayerController* GameManager::Player() {
 DroneController* GameManager::Drone() {
     auto* game = Instance();
     return game ? game->droneController.Get() : nullptr;
+}
+
+PlayerVehicleController* GameManager::PlayerVehicle() {
+    auto* game = Instance();
+    auto* spawner = game ? game->playerVehicleSpawner.Get() : nullptr;
+    return spawner ? spawner->SpawnedVehicle() : nullptr;
 }
 
 bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(TutorialKey, TutorialData{}).IsTutorialShowed; }
@@ -68,6 +81,20 @@ void GameManager::SetDroneMode(bool enable) {
     drone->SetIsActive(enable);
 }
 
+void GameManager::SetPhotoMode(bool enable, Engine::Transform* target) {
+    auto* photo = photoMode.Get();
+    if (!photo) {
+        Engine::Log::Error("GameManager has no photo mode");
+        return;
+    }
+    if (enable) NorvixGames::VixGUI::ViewportManager::ChangeViewport(nullptr, true);
+    else NorvixGames::VixGUI::ViewportManager::LoadPreviousViewport();
+    if (!target)
+        if (auto* drone = Drone()) target = drone->GetTransform();
+    photo->Activate(enable);
+    if (target) NorvixGames::PhotoMode::PhotoMode::SetPositionAndRotation(target->Position(), target->Rotation());
+}
+
 void GameManager::PauseGame() {
     if (isGamePaused) return;
     isGamePaused = true;
@@ -88,6 +115,17 @@ void GameManager::RestartGame() {
     if (auto* loader = SceneLoadManager::Instance()) loader->LoadScene(Engine::SceneManager::GetActiveScene().Name());
 }
 
+void GameManager::LoadShowroom(ShowroomSceneManager::ShowroomMode mode) {
+    auto* loader = SceneLoadManager::Instance();
+    if (loader && loader->IsLoading()) return;
+    ContinueGame();
+    ShowroomSceneManager::SetStartMode(mode);
+    if (loader) loader->LoadScene(ShowroomSceneName);
+    else Engine::Log::Error("No scene loader to load " + std::string(ShowroomSceneName) + ".");
+}
+
+void GameManager::LoadMainMenu() { LoadShowroom(ShowroomSceneManager::ShowroomMode::MainMenu); }
+
 void GameManager::SetCursor(bool visible) {
     Engine::Cursor::SetVisible(visible);
     Engine::Cursor::SetLockState(visible ? Engine::CursorLockMode::None : Engine::CursorLockMode::Locked);
@@ -98,6 +136,7 @@ void GameManager::Start() { StartCoroutine(StartRoutine()); }
 Engine::Routine GameManager::StartRoutine() {
     if (auto* drone = droneController.Get()) drone->SetIsActive(false);
     if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
+    co_await Engine::WaitUntil([] { return PlayerVehicle() != nullptr; });
 }
 
 } // namespace Project

@@ -1,5 +1,6 @@
 #pragma once
 #include "NorvixGames/Patterns/SingletonComponent.h"
+#include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -8,14 +9,19 @@ namespace Engine {
 class Transform;
 }
 
+namespace NorvixGames::PhotoMode {
+class PhotoMode;
+}
+
 namespace Project {
 
 class DroneController;
 class PlayerController;
 class PlayerVehicleController;
+class PlayerVehicleSpawner;
 
 // The per-scene hub: the player and the drone, pause and continue, restart, the garage orbit
-// camera and the drone switch.
+// camera, the drone switch and the photo mode.
 class GameManager : public NorvixGames::Patterns::SingletonComponent<GameManager> {
 public:
     struct TutorialData {
@@ -26,12 +32,16 @@ public:
 
     // Scene data.
     Engine::Ref<Engine::SceneObject> globalOrbitCamera;
+    Engine::Ref<NorvixGames::PhotoMode::PhotoMode> photoMode;
     Engine::Ref<DroneController> droneController;
     Engine::Ref<PlayerController> playerController;
+    Engine::Ref<PlayerVehicleSpawner> playerVehicleSpawner;
     bool CanPlayerGetOffVehicle = true;
 
     static PlayerController* Player();
     static DroneController* Drone();
+    // The spawner's current vehicle; none until its first instantiation completes.
+    static PlayerVehicleController* PlayerVehicle();
     static bool IsGamePaused() { return isGamePaused; }
 
     bool IsTutorialShowed() const;
@@ -48,10 +58,18 @@ public:
     void OnVehicleCustomizeMenuClose();
     // Puts the drone at the live camera's pose, then switches it.
     void SetDroneMode(bool enable);
+    // Hides the screens (remembering the current one) and enters the photo mode, or leaves it and
+    // brings the screen back; then puts the photo camera at the target's pose, the drone's when
+    // none is given.
+    void SetPhotoMode(bool enable, Engine::Transform* target);
 
     static void PauseGame();
     static void ContinueGame();
     static void RestartGame();
+    // Continues the game and loads the showroom, which opens the screen of `mode`; nothing while
+    // another load runs.
+    static void LoadShowroom(ShowroomSceneManager::ShowroomMode mode);
+    static void LoadMainMenu();
     static void SetCursor(bool visible);
 
     void Start() override;

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UICarRepairingScreen.h"
 #include "NorvixGames/VixGUI/VehicleControls/VehicleSteeringTypeManager.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UICarRepairingScreen.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleBounceModeModule.h"
@@ -65,6 +69,9 @@ void PlayerVehicleInput::Update() {
         }
     }
     if (Pressed(repairInput)) {
+        // Without the interface (a bare test scene) the repair still happens.
+        if (NorvixGames::VixGUI::ViewportManager::HasScreen<UICarRepairingScreen>())
+            ScreenNavigation::Open<UICarRepairingScreen>();
         if (auto* damage = car->DamageComponent.Get()) damage->Repair();
         for (auto* airbag : car->GetComponentsInChildren<Engine::CarAirbag>(true)) airbag->ResetAirbags();
     }

@@ -6,6 +6,7 @@
 #include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleDamageManager.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleSteeringManager.h"
+#include "Project/Scripts/Vehicles/VehicleStatisticsModule.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleBounceModeModule.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDoor.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDriverSeat.h"
@@ -27,6 +28,7 @@ using DriveSystem::IVehicleDriver;
 
 void PlayerVehicleController::Awake() {
     ExitPoints = GetComponentInChildren<DriveSystem::VehicleExitPoint>(true);
+    StatisticsModule = GetComponentInChildren<VehicleStatisticsModule>(true);
     CustomizationModule = GetComponentInChildren<Vehicles::VehicleCustomizationModule>(true);
     VehicleController = GetComponent<Engine::VehicleController>();
     CameraManager = GetComponentInChildren<VehicleCameraManager>(true);

@@ -36,6 +36,7 @@ namespace Project {
 
 class Interactable;
 class VehicleCameraManager;
+class VehicleStatisticsModule;
 
 // The game's drivable car: gathers its modules, applies the normal or the drift tuning set, keeps
 // damage and steering-wheel range in line with the preferences, and switches its cameras with the
@@ -57,6 +58,7 @@ public:
     Engine::Ref<NorvixGames::Vehicle::VehicleLightModule> LightModule;
     Engine::Ref<NorvixGames::Vehicle::VehicleWiperModule> WiperModule;
     Engine::Ref<Vehicles::VehicleCustomizationModule> CustomizationModule;
+    Engine::Ref<VehicleStatisticsModule> StatisticsModule;
     Engine::Ref<Engine::VehicleVisualEffects> VisualEffects;
     Engine::Ref<Engine::VehicleDamage> DamageComponent;
     std::vector<Engine::Ref<NorvixGames::Vehicle::VehicleDoor>> Doors;

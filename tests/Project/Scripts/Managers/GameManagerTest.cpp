@@ -37,9 +37,9 @@ TEST_F(GameManagerTest, PauseIsOneLevelDeep) {
 TEST_F(GameManagerTest, ARestartContinuesTheGameAndReloadsTheActiveSceneByName) {
     runtime->Boot();
     ASSERT_TRUE(runtime->RunUntil([] {
-        return SceneManager::GetActiveScene().Name() == "MainScene" && !SceneLoadManager::Instance()->IsLoading();
+        return SceneManager::GetActiveScene().Name() == "ShowroomScene" && !SceneLoadManager::Instance()->IsLoading();
     }));
-    Object::Destroy(SceneObject::Find("Main"));
+    Object::Destroy(SceneObject::Find("Showroom"));
     Step();
     Time::SetTimeScale(0.75f);
     GameManager::PauseGame();
@@ -47,8 +47,8 @@ TEST_F(GameManagerTest, ARestartContinuesTheGameAndReloadsTheActiveSceneByName) 
     EXPECT_FALSE(GameManager::IsGamePaused());
     EXPECT_EQ(Time::TimeScale(), 0.75f);
     ASSERT_TRUE(runtime->RunUntil([] { return !SceneLoadManager::Instance()->IsLoading(); }));
-    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MainScene");
-    EXPECT_NE(SceneObject::Find("Main"), nullptr) << "the scene was built again";
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "ShowroomScene");
+    EXPECT_NE(SceneObject::Find("Showroom"), nullptr) << "the scene was built again";
 }
 
 TEST_F(GameManagerTest, TutorialFlagIsStored) {

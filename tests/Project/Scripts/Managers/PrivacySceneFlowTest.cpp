@@ -30,7 +30,9 @@ TEST_F(PrivacySceneFlowTest, AFirstBootShowsTheTermsThenTheLoaderReachesBuildSce
 TEST_F(PrivacySceneFlowTest, AConsentDialogClosingOverAPausedGameContinuesItAndGoesThroughTheLoader) {
     runtime->Boot();
     auto* loader = Project::SceneLoadManager::Instance();
-    ASSERT_TRUE(runtime->RunUntil([&] { return SceneManager::GetActiveScene().BuildIndex() == 1 && !loader->IsLoading(); }, 10.f));
+    // Build scene 1 goes on to the showroom, where the boot comes to rest.
+    ASSERT_TRUE(runtime->RunUntil(
+        [&] { return SceneManager::GetActiveScene().Name() == "ShowroomScene" && !loader->IsLoading(); }, 10.f));
     Project::GameManager::PauseGame();
     ASSERT_TRUE(Project::GameManager::IsGamePaused());
     NorvixGames::Monetization::PrivacyManager::LoadNextScene();

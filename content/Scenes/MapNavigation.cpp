@@ -1,0 +1,183 @@
+#include "content/Scenes/MapNavigation.h"
+
+#include <string>
+
+#include "NorvixGames/MinimapSystem/LargeMapCamera.h"
+#include "NorvixGames/MinimapSystem/MapRenderCamera.h"
+#include "NorvixGames/MinimapSystem/MinimapCamera.h"
+#include "NorvixGames/MinimapSystem/MinimapCameraTarget.h"
+#include "NorvixGames/MinimapSystem/MinimapMarker.h"
+#include "NorvixGames/Navigators/HorizontalCompass.h"
+#include "NorvixGames/Navigators/HorizontalCompassMarkerObject.h"
+#include "NorvixGames/Navigators/NavigationPath.h"
+#include "NorvixGames/Navigators/NavigationPathBehaviour.h"
+#include "NorvixGames/Navigators/NavigationPathMarkerObject.h"
+#include "NorvixGames/Navigators/NavigationPathRenderer.h"
+#include "content/Scenes/SceneKit.h"
+#include "content/UI/UITheme.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshArea.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+
+namespace Content {
+
+namespace {
+
+using namespace Engine;
+using namespace NorvixGames::MinimapSystem;
+using namespace NorvixGames::Navigators;
+
+const Color GarageColor{1.f, 0.55f, 0.1f, 1.f};
+const Color StartColor{0.2f, 0.8f, 0.3f, 1.f};
+const Color CarColor{0.2f, 0.5f, 1.f, 1.f};
+const Color RouteColor{0.1f, 0.85f, 1.f, 1.f};
+
+// One asset of the kind per runtime: the handle empties when the runtime that made it ends.
+template <class T> T* Shared(Ref<T>& slot, const char* name) {
+    if (!slot) {
+        slot = Runtime::Current().CreateAsset<T>();
+        slot->SetName(name);
+    }
+    return slot.Get();
+}
+
+// Writes the route's shape once it is drawn, so a run shows that the mesh and the route work.
+class RouteReport : public Behaviour {
+public:
+    Ref<NavigationPathBehaviour> presenter;
+
+    void LateUpdate() override {
+        if (done || !presenter) return;
+        for (const auto& marker : presenter->PresentedMarkers()) {
+            auto* line = presenter->LineOf(marker);
+            if (!line || line->Points().size() < 2) continue;
+            float length = 0.f;
+            const auto& points = line->Points();
+            for (size_t i = 1; i < points.size(); ++i) length += Vector3::Distance(points[i - 1], points[i]);
+            Log::Info("Route to the garage: " + std::to_string(points.size()) + " corners, " +
+                      std::to_string(static_cast<int>(length + 0.5f)) + " m");
+            done = true;
+            return;
+        }
+    }
+
+private:
+    bool done = false;
+};
+
+// A flat coloured tile on the map layer, with its legend entry.
+MinimapMarker* MapIcon(const char* name, SceneObject* parent, Color color, float size, const char* entry,
+                       Sprite* icon, float height) {
+    auto* tile = SceneKit::Box(name, parent, {}, {size, 0.2f, size}, color, false);
+    tile->SetLayer(MapNavigation::MapIconLayer);
+    auto* marker = tile->AddComponent<MinimapMarker>();
+    marker->Icon = icon;
+    marker->IconColor = color;
+    marker->Name.SetReference("Map", entry);
+    marker->height = height;
+    return marker;
+}
+
+Camera* MapCamera(const char* name, Vector3 position, float size) {
+    auto* object = SceneObject::Create(name);
+    object->GetTransform()->SetPosition(position);
+    object->GetTransform()->SetEulerAngles({90.f, 0.f, 0.f});
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(size);
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0.12f, 0.16f, 0.14f, 1.f});
+    camera->SetFarClipPlane(1000.f);
+    return camera;
+}
+
+void MapCameras() {
+    auto* minimap = MapCamera("MinimapCamera", {0.f, 300.f, 0.f}, 70.f);
+    auto* follow = minimap->GetSceneObject()->AddComponent<MinimapCamera>();
+    follow->followOffset = {0.f, 300.f, 0.f};
+    follow->rotationOffset = {90.f, 0.f, 0.f};
+    minimap->GetSceneObject()->AddComponent<MapRenderCamera>();
+
+    auto* large = MapCamera("LargeMapCamera", {0.f, 400.f, 0.f}, 300.f);
+    auto* map = large->GetSceneObject()->AddComponent<LargeMapCamera>();
+    map->zoom = 300.f;
+    map->minZoom = 320.f;
+    map->maxZoom = 80.f;
+    map->zoomInLeftLimit = map->zoomInBottomLimit = -60.f;
+    map->zoomInRightLimit = map->zoomInTopLimit = 60.f;
+    map->zoomOutLeftLimit = map->zoomOutBottomLimit = -260.f;
+    map->zoomOutRightLimit = map->zoomOutTopLimit = 260.f;
+    large->GetSceneObject()->AddComponent<MapRenderCamera>();
+}
+
+NavigationPathRenderer* RouteLineTemplate(SceneObject* parent) {
+    auto* object = SceneObject::Create("RouteLine", parent);
+    object->SetActive(false);
+    auto* line = object->AddComponent<LineRenderer>();
+    line->SetWidth(1.2f);
+    line->SetColor(RouteColor);
+    auto* renderer = object->AddComponent<NavigationPathRenderer>();
+    renderer->lineRenderer = line;
+    return renderer;
+}
+
+} // namespace
+
+HorizontalCompass* MapNavigation::Compass() {
+    static Ref<HorizontalCompass> compass;
+    return Shared(compass, "Horizontal Compass");
+}
+
+NavigationPath* MapNavigation::Route() {
+    static Ref<NavigationPath> route;
+    return Shared(route, "Navigation Path");
+}
+
+void MapNavigation::AddCar(SceneObject* car) {
+    if (!car) return;
+    car->AddComponent<MinimapCameraTarget>();
+    MapIcon("CarIcon", car, CarColor, 6.f, "Car", UITheme::CircleSprite(), 45.f)->rotationMode =
+        MinimapMarker::RotationMode::FollowParentY;
+    auto* presenter = car->AddComponent<NavigationPathBehaviour>();
+    presenter->navigator = Route();
+    car->AddComponent<RouteReport>()->presenter = presenter;
+    for (auto* camera : car->GetComponentsInChildren<Camera>(true))
+        camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
+}
+
+void MapNavigation::Build(SceneObject* world, SceneObject* car, std::initializer_list<SceneObject*> viewers) {
+    if (auto* road = world->FindChild("Road")) road->AddComponent<NavMeshArea>()->SetArea(RoadArea);
+    auto* navigation = SceneObject::Create("Navigation", world);
+    Sprite* dot = UITheme::CircleSprite();
+
+    auto* garage = SceneObject::Create("GarageEntrance", navigation);
+    garage->GetTransform()->SetPosition(GarageEntrance);
+    auto* compassMarker = garage->AddComponent<HorizontalCompassMarkerObject>();
+    compassMarker->compass = Compass();
+    compassMarker->marker->SetIconSprite(dot);
+    compassMarker->marker->SetIconColor(GarageColor);
+    compassMarker->marker->SetDestination(garage->GetTransform());
+    MapIcon("GarageIcon", garage, GarageColor, 14.f, "Garage", dot, 40.f);
+
+    if (auto* start = world->FindChild("PlayerStart")) MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", dot, 40.f);
+
+    if (car) AddCar(car);
+    auto* routeMarker = garage->AddComponent<NavigationPathMarkerObject>();
+    routeMarker->navigationPath = Route();
+    routeMarker->marker->SetDestination(garage->GetTransform());
+    routeMarker->marker->SetAreaMask(NavMesh::AllAreas);
+    routeMarker->marker->SetPathRenderer(RouteLineTemplate(navigation));
+
+    MapCameras();
+    // The view cameras leave the map icons to the map cameras.
+    for (auto* viewer : viewers)
+        if (viewer)
+            for (auto* camera : viewer->GetComponentsInChildren<Camera>(true))
+                camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
+}
+
+} // namespace Content

@@ -1,0 +1,210 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "NorvixGames/TimedRewardSystem/FortuneWheel.h"
+#include "Project/Scripts/UI/Screens/UICarRepairingScreen.h"
+#include "Project/Scripts/UI/Screens/UIDailySpinMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIExitDialogScreen.h"
+#include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UIMapSelectButton.h"
+#include "Project/Scripts/UI/Screens/UIMapSelectMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UITutorialMenuScreen.h"
+#include "content/Scenes/GameScreens.h"
+#include "content/Scenes/MapScene.h"
+#include "content/UI/ScreenKit.h"
+#include "content/UI/UITheme.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Content {
+
+namespace {
+
+using Kit = ScreenKit;
+
+// Rows start this far above the screen's centre.
+constexpr float Top = 250.f;
+
+struct MapEntry {
+    const char* scene;
+    const char* caption;
+    const char* entry;
+};
+// Every map of the game; a map whose scene is not in the build gets no button.
+const MapEntry Maps[] = {
+    {MapScene::Name, "City Loop", "MapCityLoop"},
+};
+
+struct SpinReward {
+    int credit;
+    int chance;
+};
+const SpinReward SpinRewards[] = {{100, 4}, {250, 3}, {500, 2}, {1000, 1}};
+
+Engine::RectTransform* BackButton(Engine::SceneObject* content, Engine::Ref<Engine::Button>& field) {
+    field = Kit::Button(content, "Back", "Back", "Back");
+    return Kit::RectOf(field.Get());
+}
+
+void BuildMainMenu() {
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIMainMenuScreen>("UIMainMenuScreen", content);
+    Kit::Backdrop(content, true);
+    const float columnX = UITheme::Current().spacing.buttonWidth * 0.5f + UITheme::Current().spacing.gap;
+    struct Entry {
+        Engine::Ref<Engine::Button> Project::UIMainMenuScreen::*field;
+        const char* name;
+        const char* caption;
+        const char* entry;
+    };
+    using S = Project::UIMainMenuScreen;
+    // Box buttons on the left, panel buttons on the right; the hidden ones last.
+    const std::vector<Entry> boxes = {
+        {&S::playButton, "Play", "Play", "Play"},
+        {&S::showroomButton, "Showroom", "Showroom", "Showroom"},
+        {&S::tuningGarageButton, "TuningGarage", "Tuning Garage", "TuningGarage"},
+        {&S::settingsBoxButton, "SettingsBox", "Settings", "Settings"},
+        {&S::quitButton, "Quit", "Quit", "Quit"},
+    };
+    const std::vector<Entry> panels = {
+        {&S::settingsButton, "Settings", "Settings", "Settings"},
+        {&S::fortuneWheelButton, "FortuneWheel", "Daily Spin", "DailySpin"},
+        {&S::tutorialButton, "Tutorial", "How to Play", "Tutorial"},
+    };
+    auto column = [&](const std::vector<Entry>& entries) {
+        std::vector<Engine::RectTransform*> rows;
+        for (const auto& e : entries) {
+            screen->*e.field = Kit::Button(content, e.name, e.caption, e.entry);
+            rows.push_back(Kit::RectOf((screen->*e.field).Get()));
+        }
+        return rows;
+    };
+    Kit::StackDown({Kit::Title(content, "Drive", "GameTitle")}, Top);
+    Kit::StackDown(column(boxes), Top - 120.f, -columnX);
+    Kit::StackDown(column(panels), Top - 120.f, columnX);
+}
+
+void BuildMapSelect() {
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIMapSelectMenuScreen>("UIMapSelectMenuScreen", content);
+    Kit::Backdrop(content, true);
+    std::vector<Engine::RectTransform*> rows{Kit::Title(content, "Choose a Map", "ChooseMap")};
+    for (const auto& map : Maps) {
+        if (!Engine::SceneRegistry::Has(map.scene)) continue;
+        auto* button = Kit::Button(content, std::string("Map ") + map.scene, map.caption, map.entry);
+        button->GetSceneObject()->AddComponent<Project::UIMapSelectButton>()->mapName = map.scene;
+        rows.push_back(Kit::RectOf(button));
+    }
+    rows.push_back(BackButton(content, screen->backButton));
+    Kit::StackDown(rows, Top);
+}
+
+void BuildExitDialog() {
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIExitDialogScreen>("UIExitDialogScreen", content);
+    Kit::Backdrop(content, false);
+    const UITheme& theme = UITheme::Current();
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 280.f});
+    auto* question = Kit::Box("Question", panel->GetSceneObject(), {Kit::RowWidth(), theme.spacing.rowHeight});
+    Kit::Label(question->GetSceneObject(), "Quit the game?", theme.fontSizes.title, "QuitQuestion");
+    auto* buttons = Kit::Box("Buttons", panel->GetSceneObject(), {Kit::RowWidth(), theme.spacing.rowHeight});
+    const float half = (Kit::RowWidth() - theme.spacing.gap) * 0.5f;
+    screen->cancelButton = Kit::Button(buttons->GetSceneObject(), "Cancel", "Cancel", "Cancel", {half, theme.spacing.rowHeight});
+    screen->confirmButton = Kit::Button(buttons->GetSceneObject(), "Confirm", "Quit", "Quit", {half, theme.spacing.rowHeight});
+    Kit::RectOf(screen->cancelButton.Get())->SetAnchoredPosition({-(half + theme.spacing.gap) * 0.5f, 0.f});
+    Kit::RectOf(screen->confirmButton.Get())->SetAnchoredPosition({(half + theme.spacing.gap) * 0.5f, 0.f});
+    Kit::StackDown({question, buttons}, 100.f);
+}
+
+void BuildTutorial() {
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UITutorialMenuScreen>("UITutorialMenuScreen", content);
+    Kit::Backdrop(content, true);
+    const UITheme& theme = UITheme::Current();
+    std::vector<Engine::RectTransform*> rows{Kit::Title(content, "How to Play", "Tutorial")};
+    const char* lines[][2] = {
+        {"W / S or the pedals: drive and brake", "TutorialDrive"},
+        {"A / D or the wheel: steer", "TutorialSteer"},
+        {"F near a car: get in or out", "TutorialInteract"},
+        {"Esc: pause", "TutorialPause"},
+    };
+    for (const auto& line : lines) {
+        auto* row = Kit::Box(line[1], content, {Kit::RowWidth(), theme.spacing.rowHeight * 0.75f});
+        Kit::Label(row->GetSceneObject(), line[0], theme.fontSizes.body, line[1]);
+        rows.push_back(row);
+    }
+    rows.push_back(BackButton(content, screen->backButton));
+    Kit::StackDown(rows, Top);
+}
+
+// The wheel: one sector per reward, each granting its credit through the screen.
+void BuildDailySpin() {
+    using namespace NorvixGames::TimedRewardSystem;
+    Engine::SceneObject* content = nullptr;
+    auto* screen = Kit::MakeScreen<Project::UIDailySpinMenuScreen>("UIDailySpinMenuScreen", content);
+    Kit::Backdrop(content, true);
+    const UITheme& theme = UITheme::Current();
+    auto* title = Kit::Title(content, "Daily Spin", "DailySpin");
+    auto* wheelRect = Kit::Box("Wheel", content, {300.f, 300.f});
+    auto* spinner = Kit::Box("Spinner", wheelRect->GetSceneObject(), {300.f, 300.f});
+    auto* disc = spinner->GetSceneObject()->AddComponent<Engine::Image>();
+    disc->SetSprite(UITheme::CircleSprite());
+    disc->SetColor(theme.palette.panel);
+    auto* wheel = wheelRect->GetSceneObject()->AddComponent<FortuneWheel>();
+    wheel->spinner = spinner;
+    const int count = static_cast<int>(std::size(SpinRewards));
+    for (int i = 0; i < count; ++i) {
+        const auto& reward = SpinRewards[i];
+        auto* sector = Kit::Box("Reward " + std::to_string(reward.credit), spinner->GetSceneObject(), {120.f, 40.f});
+        const float angle = FortuneWheel::ItemAngle(i, count, 0.5f) * 3.14159265f / 180.f;
+        sector->SetAnchoredPosition({std::sin(angle) * 95.f, std::cos(angle) * 95.f});
+        Kit::Label(sector->GetSceneObject(), std::to_string(reward.credit), theme.fontSizes.button)->SetColor(
+            theme.palette.accent);
+        auto* item = sector->GetSceneObject()->AddComponent<FortuneWheelItem>();
+        item->Chance = reward.chance;
+        const int credit = reward.credit;
+        item->onReward.AddPersistentListener<Project::UIDailySpinMenuScreen>(
+            screen, [credit](Project::UIDailySpinMenuScreen* s) { s->GiveCredit(credit); });
+        wheel->rewardItems.push_back(item);
+    }
+    // Ready once a day: the face shows "Spin" when ready, else the time left.
+    auto* spin = Kit::Button(content, "Spin", "", {});
+    auto* ready = Kit::Box("Ready", spin->GetSceneObject(), Kit::RectOf(spin)->SizeDelta());
+    Kit::Label(ready->GetSceneObject(), "Spin", theme.fontSizes.button, "Spin");
+    auto* waiting = Kit::Box("Waiting", spin->GetSceneObject(), Kit::RectOf(spin)->SizeDelta());
+    auto* timer = Kit::Label(waiting->GetSceneObject(), "", theme.fontSizes.button);
+    auto* spinButton = spin->GetSceneObject()->AddComponent<FortuneWheelSpinButton>();
+    spinButton->rewardTypeKey = "daily_spin";
+    spinButton->fortuneWheel = wheel;
+    spinButton->timerText = timer;
+    spinButton->readyStatePanel = ready->GetSceneObject();
+    spinButton->defaultStatePanel = waiting->GetSceneObject();
+    auto* back = BackButton(content, screen->backButton);
+    Kit::StackDown({title, wheelRect, Kit::RectOf(spin), back}, Top + 60.f);
+}
+
+void BuildCarRepairing() {
+    Engine::SceneObject* content = nullptr;
+    Kit::MakeScreen<Project::UICarRepairingScreen>("UICarRepairingScreen", content);
+    Kit::Backdrop(content, false);
+    const UITheme& theme = UITheme::Current();
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth(), 160.f});
+    Kit::Label(panel->GetSceneObject(), "Repairing your car…", theme.fontSizes.title, "Repairing");
+}
+
+} // namespace
+
+void BuildMenuScreens() {
+    BuildMainMenu();
+    BuildMapSelect();
+    BuildExitDialog();
+    BuildTutorial();
+    BuildDailySpin();
+    BuildCarRepairing();
+}
+
+} // namespace Content

@@ -1,0 +1,409 @@
+#include "content/Scenes/PhotoModeObjects.h"
+
+#include <cmath>
+#include <string>
+
+#include "NorvixGames/PhotoMode/Blit.h"
+#include "NorvixGames/PhotoMode/CustomInputProvider.h"
+#include "NorvixGames/PhotoMode/InfoBarController.h"
+#include "NorvixGames/PhotoMode/PhotoMode.h"
+#include "NorvixGames/PhotoMode/PhotoModeDebugger.h"
+#include "NorvixGames/PhotoMode/PhotoModeInputs.h"
+#include "NorvixGames/PhotoMode/PhotoModePauser.h"
+#include "NorvixGames/PhotoMode/PhotoModeStickerController.h"
+#include "Project/Scripts/Managers/GameManager.h"
+#include "content/UI/UITheme.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/CameraOffset.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Volume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+
+namespace Content {
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::SceneObject;
+using Engine::UI;
+namespace PM = NorvixGames::PhotoMode;
+
+constexpr int OverlaySortingOrder = 100;
+constexpr float MenuWidth = 380.f;
+constexpr float CaptionWidth = 130.f;
+
+RectTransform* Stretched(const std::string& name, SceneObject* parent) {
+    auto* rect = UI::CreateUIObject(name, parent);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    return rect;
+}
+
+// A rectangle whose `anchor` corner or edge (fractions) sits `offset` pixels from the same point of
+// its parent.
+RectTransform* Anchored(const std::string& name, SceneObject* parent, Engine::Vector2 anchor, Engine::Vector2 offset,
+                        Engine::Vector2 size) {
+    auto* rect = UI::CreateUIObject(name, parent);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition({offset.x + (0.5f - anchor.x) * size.x, offset.y + (0.5f - anchor.y) * size.y});
+    return rect;
+}
+
+Engine::Text* Label(SceneObject* parent, const std::string& text, int size, Engine::TextAnchor alignment) {
+    auto* label = Stretched("Label", parent)->GetSceneObject()->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(alignment);
+    label->SetColor(UITheme::Current().palette.text);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Engine::Image* Panel(RectTransform* rect, Engine::Color color) {
+    auto* image = rect->GetSceneObject()->AddComponent<Engine::Image>();
+    image->SetSprite(UITheme::RoundedSprite());
+    image->SetImageKind(Engine::Image::Kind::Sliced);
+    image->SetColor(color);
+    return image;
+}
+
+// A row of the menu column: its height is what the column gives it.
+RectTransform* Row(const std::string& name, SceneObject* column, float height) {
+    auto* rect = UI::CreateUIObject(name, column);
+    auto* layout = rect->GetSceneObject()->AddComponent<Engine::LayoutElement>();
+    layout->SetPreferredHeight(height);
+    layout->SetMinHeight(height);
+    return rect;
+}
+
+Engine::Button* TextButton(const std::string& name, SceneObject* parent, const std::string& text) {
+    auto* rect = Stretched(name, parent);
+    auto* face = Panel(rect, UITheme::Current().button.normal);
+    auto* button = rect->GetSceneObject()->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(face);
+    Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption, Engine::TextAnchor::MiddleCenter);
+    return button;
+}
+
+Engine::Slider* LabeledSlider(SceneObject* column, const std::string& label) {
+    const auto& theme = UITheme::Current();
+    auto* row = Row(label, column, 34.f);
+    const float sliderWidth = MenuWidth - 2.f * theme.spacing.padding - CaptionWidth - theme.spacing.gap;
+    auto* caption = Anchored("Caption", row->GetSceneObject(), {1.f, 0.5f},
+                             {-(sliderWidth + theme.spacing.gap), 0.f}, {CaptionWidth, 30.f});
+    Label(caption->GetSceneObject(), label, theme.fontSizes.caption, Engine::TextAnchor::MiddleLeft);
+    auto* slider = UI::CreateSlider("Slider", row->GetSceneObject());
+    auto* rect = slider->GetSceneObject()->GetComponent<RectTransform>();
+    rect->SetAnchorMin({1.f, 0.5f});
+    rect->SetAnchorMax({1.f, 0.5f});
+    rect->SetSizeDelta({sliderWidth, 24.f});
+    rect->SetAnchoredPosition({-sliderWidth * 0.5f, 0.f});
+    for (auto* image : slider->GetSceneObject()->GetComponentsInChildren<Engine::Image>())
+        image->SetColor(image->GetSceneObject()->Name() == "Background" ? theme.palette.panel : theme.palette.accent);
+    slider->SetMinValue(-1.f);
+    slider->SetMaxValue(1.f);
+    return slider;
+}
+
+// Dark towards the corners and clear in the middle; the vignette slider tints it.
+Engine::Sprite* VignetteSprite() {
+    constexpr int W = 64, H = 36;
+    auto& runtime = Engine::Runtime::Current();
+    auto* texture = runtime.CreateAsset<Engine::Texture2D>(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float dx = (x + 0.5f) / W * 2.f - 1.f, dy = (y + 0.5f) / H * 2.f - 1.f;
+            const float r = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.f);
+            const float a = std::clamp((r - 0.45f) / 0.55f, 0.f, 1.f);
+            texture->SetPixel(x, y, Engine::Color(1.f, 1.f, 1.f, a * a));
+        }
+    return runtime.CreateAsset<Engine::Sprite>("Vignette", texture);
+}
+
+// Rule-of-thirds lines.
+SceneObject* Grid(SceneObject* overlay) {
+    auto* grid = Stretched("Grid", overlay)->GetSceneObject();
+    const Engine::Color line(1.f, 1.f, 1.f, 0.45f);
+    for (float f : {1.f / 3.f, 2.f / 3.f}) {
+        auto* v = UI::CreateUIObject("Vertical", grid);
+        v->SetAnchorMin({f, 0.f});
+        v->SetAnchorMax({f, 1.f});
+        v->SetSizeDelta({2.f, 0.f});
+        v->GetSceneObject()->AddComponent<Engine::Image>()->SetColor(line);
+        auto* h = UI::CreateUIObject("Horizontal", grid);
+        h->SetAnchorMin({0.f, f});
+        h->SetAnchorMax({1.f, f});
+        h->SetSizeDelta({0.f, 2.f});
+        h->GetSceneObject()->AddComponent<Engine::Image>()->SetColor(line);
+    }
+    for (auto* image : grid->GetComponentsInChildren<Engine::Image>()) image->SetRaycastTarget(false);
+    grid->SetActive(false);
+    return grid;
+}
+
+// Border frames, one shown at a time.
+SceneObject* Frames(SceneObject* overlay) {
+    auto* group = Stretched("Frames", overlay)->GetSceneObject();
+    const Engine::Color colors[] = {{0.96f, 0.96f, 0.92f, 1.f}, {0.08f, 0.08f, 0.08f, 1.f}};
+    for (size_t i = 0; i < std::size(colors); ++i) {
+        auto* frame = Stretched("Frame " + std::to_string(i + 1), group)->GetSceneObject();
+        const float t = 24.f;
+        const Engine::Vector2 anchors[4][2] = {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}};
+        for (int side = 0; side < 4; ++side) {
+            auto* bar = UI::CreateUIObject("Side", frame);
+            bar->SetAnchorMin(anchors[side][0]);
+            bar->SetAnchorMax(anchors[side][1]);
+            bar->SetSizeDelta(side < 2 ? Engine::Vector2(0.f, 2.f * t) : Engine::Vector2(2.f * t, 0.f));
+            auto* image = bar->GetSceneObject()->AddComponent<Engine::Image>();
+            image->SetColor(colors[i]);
+            image->SetRaycastTarget(false);
+        }
+        frame->SetActive(false);
+    }
+    return group;
+}
+
+PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menuColumn, PM::PhotoModeInputs* inputs) {
+    const auto& theme = UITheme::Current();
+    auto* pool = Stretched("Sticker Overlay", overlay);
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = UI::CreateUIObject("Stamp", pool->GetSceneObject());
+        auto* image = slot->GetSceneObject()->AddComponent<Engine::Image>();
+        image->SetColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
+        image->SetRaycastTarget(false);
+    }
+    auto* tool = Stretched("Sticker Tool", overlay)->GetSceneObject();
+    auto* controller = tool->AddComponent<PM::PhotoModeStickerController>();
+    controller->stickerCanvas = tool->AddComponent<Engine::CanvasGroup>();
+    controller->stickerCanvas->SetAlpha(0.f);
+    controller->stickerCanvas->SetInteractable(false);
+
+    auto* cursor = Anchored("Cursor", tool, {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
+    controller->stickerCursor = cursor->GetSceneObject()->AddComponent<Engine::CanvasGroup>();
+    auto* ring = cursor->GetSceneObject()->AddComponent<Engine::Image>();
+    ring->SetSprite(UITheme::RoundedSprite());
+    ring->SetImageKind(Engine::Image::Kind::Sliced);
+    ring->SetColor(Engine::Color(1.f, 1.f, 1.f, 0.25f));
+    ring->SetRaycastTarget(false);
+    auto* preview = Anchored("Preview", cursor->GetSceneObject(), {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f});
+    preview->GetSceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    controller->stickerPreview = preview;
+    controller->stickerOverlay = pool;
+
+    auto* gallery = Anchored("Gallery", tool, {0.5f, 0.f}, {0.f, 70.f}, {3.f * 64.f + 2.f * theme.spacing.gap, 64.f});
+    Panel(gallery, theme.palette.panel);
+    Engine::Ref<Engine::Image>* slots[] = {&controller->prevSticker, &controller->currentSticker,
+                                           &controller->nextSticker};
+    for (int i = 0; i < 3; ++i) {
+        auto* cell = Anchored("Cell", gallery->GetSceneObject(), {0.f, 0.5f},
+                              {i * (64.f + theme.spacing.gap), 0.f}, {64.f, 64.f});
+        auto* image = cell->GetSceneObject()->AddComponent<Engine::Image>();
+        image->SetColor(i == 1 ? Engine::Color::White() : Engine::Color(1.f, 1.f, 1.f, 0.5f));
+        *slots[i] = image;
+    }
+    // Stickers: a few simple shapes.
+    controller->stickerSprites = {UITheme::CircleSprite(), Engine::ProceduralSprites::Circle(48),
+                                  UITheme::RoundedSprite()};
+
+    auto* open = TextButton("Stickers", Row("Stickers", menuColumn, 34.f)->GetSceneObject(), "Stickers");
+    controller->stickerActivateButton = open;
+
+    inputs->SubmitEvent.AddPersistentListener(controller, &PM::PhotoModeStickerController::StampSticker);
+    inputs->DeleteStickerEvent.AddPersistentListener(controller, &PM::PhotoModeStickerController::DeleteSticker);
+    inputs->SwapStickerEvent.AddPersistentListener<PM::PhotoModeStickerController>(
+        controller, [](PM::PhotoModeStickerController* c) { c->ChangeStickerSprite(1); });
+    inputs->FlipStickerEvent.AddPersistentListener<PM::PhotoModeStickerController>(
+        controller, [](PM::PhotoModeStickerController* c) { c->FlipSticker(false); });
+    return controller;
+}
+
+} // namespace
+
+NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager* game, Engine::Transform* viewpoint) {
+    const auto& theme = UITheme::Current();
+    auto& runtime = Engine::Runtime::Current();
+
+    // The picture of the photo camera is drawn by its own output camera above the game's.
+    auto* output = SceneObject::Create("Photo Output Camera");
+    auto* outputCamera = output->AddComponent<Engine::Camera>();
+    outputCamera->SetDepth(10.f);
+    outputCamera->SetEnabled(false);
+    auto* brain = output->AddComponent<Engine::CameraBrain>();
+    brain->SetDefaultBlend({Engine::CameraBlendStyle::EaseInOut, 1.f});
+
+    auto* root = SceneObject::Create("PhotoMode");
+    root->SetActive(false);
+    auto* inputs = root->AddComponent<PM::PhotoModeInputs>();
+    auto* photo = root->AddComponent<PM::PhotoMode>();
+    // The optional standalone toggle stays off: the game manager's switch also hides the screens.
+    root->AddComponent<PM::PhotoModePauser>()->pauseActionActivation = false;
+    auto* debugger = root->AddComponent<PM::PhotoModeDebugger>();
+    photo->photoModeDebugger = debugger;
+
+    auto* cameraObject = SceneObject::Create("Photo Camera", root);
+    auto* camera = cameraObject->AddComponent<Engine::VirtualCamera>();
+    camera->SetPriority(PM::PhotoMode::InactivePriority);
+    camera->SetEnabled(false);
+    cameraObject->AddComponent<Engine::CameraOffset>();
+    auto* look = cameraObject->AddComponent<PM::CustomInputProvider>();
+
+    auto* volume = SceneObject::Create("Photo Volume", root)->AddComponent<Engine::Volume>();
+    volume->priority = 100.f;
+    auto* profile = runtime.CreateAsset<Engine::VolumeProfile>();
+    profile->Add<Engine::DepthOfField>();
+    profile->Add<Engine::ColorAdjustments>();
+    volume->SetProfile(profile);
+
+    UI::CreateEventSystem("PhotoMode EventSystem", root);
+
+    // The filter pass belongs to the renderer, so every scene's photo mode shares one.
+    PM::Blit* blit = nullptr;
+    for (auto& feature : Engine::RenderService::Get().RendererFeatures())
+        if (auto* existing = dynamic_cast<PM::Blit*>(feature.Get()); existing && existing->Name() == FilterFeatureName)
+            blit = existing;
+    if (!blit) {
+        blit = runtime.CreateAsset<PM::Blit>();
+        blit->SetName(FilterFeatureName);
+        blit->blitMaterial = runtime.CreateAsset<Engine::Material>(std::string(Engine::Shader::UnlitTexture));
+        Engine::RenderService::Get().AddRendererFeature(blit);
+    }
+    blit->SetActive(false);
+    photo->blit = blit;
+    photo->postProcessingMaterial = blit->blitMaterial;
+
+    auto* canvas = UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay, root);
+    canvas->SetSortingOrder(OverlaySortingOrder);
+    auto* overlay = canvas->GetSceneObject();
+    auto* vignette = Stretched("Vignette", overlay)->GetSceneObject()->AddComponent<Engine::Image>();
+    vignette->SetSprite(VignetteSprite());
+    vignette->SetColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
+    vignette->SetRaycastTarget(false);
+    photo->photoModeVignette = vignette;
+    photo->photoModeGrid = Grid(overlay);
+    photo->frameGroup = Frames(overlay);
+
+    auto* menus = Anchored(MenusName, overlay, {0.f, 1.f}, {theme.spacing.padding, -theme.spacing.padding},
+                           {MenuWidth, 0.f});
+    menus->SetAnchorMin({0.f, 0.f});
+    menus->SetAnchorMax({0.f, 1.f});
+    menus->SetOffsetMin({theme.spacing.padding, theme.spacing.padding});
+    menus->SetOffsetMax({theme.spacing.padding + MenuWidth, -theme.spacing.padding});
+    Panel(menus, theme.palette.overlay);
+    menus->GetSceneObject()->AddComponent<Engine::CanvasGroup>();
+    auto* column = menus->GetSceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    const int pad = static_cast<int>(theme.spacing.padding);
+    column->SetPadding({static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(pad)});
+    column->SetSpacing(theme.spacing.gap * 0.5f);
+    column->SetChildForceExpandHeight(false);
+    photo->photoModeMenus = menus->GetSceneObject();
+    auto* menuObject = menus->GetSceneObject();
+
+    auto* title = Row("Title", menuObject, 40.f);
+    Label(title->GetSceneObject(), "Photo Mode", theme.fontSizes.title, Engine::TextAnchor::MiddleLeft);
+    using Handler = void (PM::PhotoMode::*)(const Engine::Slider*);
+    const Handler handlers[9] = {&PM::PhotoMode::FieldOfView, &PM::PhotoMode::ViewRoll, &PM::PhotoMode::CameraDistance,
+                                 &PM::PhotoMode::FocusDistance, &PM::PhotoMode::Aperture, &PM::PhotoMode::Exposure,
+                                 &PM::PhotoMode::Contrast, &PM::PhotoMode::Saturation, &PM::PhotoMode::Vignette};
+    for (size_t i = 0; i < std::size(SliderLabels); ++i) {
+        auto* slider = LabeledSlider(menuObject, SliderLabels[i]);
+        const Handler handler = handlers[i];
+        slider->OnValueChanged.AddPersistentListener<PM::PhotoMode>(
+            photo, std::function<void(PM::PhotoMode*)>([slider = Engine::Ref<Engine::Slider>(slider), handler](PM::PhotoMode* p) {
+                if (slider) (p->*handler)(slider.Get());
+            }));
+    }
+
+    auto* filters = Row("Filters", menuObject, 34.f);
+    auto* filterRow = filters->GetSceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    filterRow->SetSpacing(4.f);
+    const char* filterNames[5] = {"None", "Mono", "Sepia", "Warm", "Cool"};
+    for (size_t i = 0; i < std::size(FilterShaders); ++i) {
+        auto* button = TextButton(filterNames[i], filters->GetSceneObject(), filterNames[i]);
+        const Engine::Shader* shader = Engine::Shader::Find(FilterShaders[i]);
+        button->OnClick.AddPersistentListener<PM::PhotoMode>(
+            photo, std::function<void(PM::PhotoMode*)>([shader](PM::PhotoMode* p) { p->ChangeFilter(shader); }));
+    }
+    auto* framesRow = Row("Frame Buttons", menuObject, 34.f);
+    auto* frameButtons = framesRow->GetSceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    frameButtons->SetSpacing(4.f);
+    const char* frameNames[3] = {"No frame", "Frame 1", "Frame 2"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = TextButton(frameNames[i], framesRow->GetSceneObject(), frameNames[i]);
+        button->OnClick.AddPersistentListener<PM::PhotoMode>(photo, std::function<void(PM::PhotoMode*)>([i](PM::PhotoMode* p) {
+            if (i == 0) p->ResetFrame();
+            else p->OnFrameSwitch(std::to_string(i), i - 1);
+        }));
+    }
+
+    auto* stickers = Stickers(overlay, menuObject, inputs);
+
+    // Help along the bottom edge; the sticker bar replaces it in sticker mode.
+    auto* bars = overlay->AddComponent<PM::InfoBarController>();
+    bars->photoModeMenus = menuObject;
+    bars->photoModeCameraInputProvider = look;
+    auto bar = [&](const char* name, const char* text) {
+        auto* rect = Anchored(name, overlay, {0.5f, 0.f}, {(MenuWidth + theme.spacing.padding) * 0.5f, theme.spacing.padding},
+                              {620.f, 36.f});
+        Panel(rect, theme.palette.overlay);
+        Label(rect->GetSceneObject(), text, theme.fontSizes.caption, Engine::TextAnchor::MiddleCenter);
+        return rect->GetSceneObject();
+    };
+    bars->defaultInfoBarKeyboard = bar("Info Keyboard", "U  hide menus     I  grid");
+    bars->stickerInfoBarKeyboard = bar("Sticker Info Keyboard", "Sticker mode: the photo pause input returns to the menus");
+    bars->defaultInfoBarGamepad = bar("Info Gamepad", "Photo mode");
+    bars->stickerInfoBarGamepad = bar("Sticker Info Gamepad", "Stickers");
+
+    photo->OnPhotoModeActivation.AddPersistentListener(camera, &Engine::Behaviour::SetEnabled);
+    photo->OnPhotoModeActivation.AddPersistentListener(outputCamera, &Engine::Behaviour::SetEnabled);
+    if (viewpoint) {
+        // The player's camera rests while the photo camera's picture covers the screen.
+        Engine::Ref<Engine::Transform> eye(viewpoint);
+        Engine::Ref<Engine::Camera> eyeCamera(viewpoint->GetSceneObject()->GetComponent<Engine::Camera>());
+        photo->OnPhotoModeActivation.AddListener([eye, eyeCamera](bool on) {
+            if (on && eye) PM::PhotoMode::SetPositionAndRotation(eye->Position(), eye->Rotation());
+            if (eyeCamera) eyeCamera->SetEnabled(!on);
+        });
+    }
+    photo->playerObject = viewpoint ? viewpoint->GetSceneObject() : nullptr;
+    stickers->stickerActivateButton->OnClick.AddPersistentListener<PM::InfoBarController>(
+        bars, std::function<void(PM::InfoBarController*)>([](PM::InfoBarController* b) { b->StickerModeActivation(true); }));
+    // The pause input leaves sticker mode first, then the photo mode.
+    if (game)
+        inputs->PauseEvent.AddPersistentListener<Project::GameManager>(
+            game, std::function<void(Project::GameManager*)>(
+                      [photo = Engine::Ref<PM::PhotoMode>(photo), stickers = Engine::Ref<PM::PhotoModeStickerController>(stickers),
+                       bars = Engine::Ref<PM::InfoBarController>(bars)](Project::GameManager* g) {
+                          if (stickers && stickers->IsActive()) {
+                              stickers->ToggleStickerMode(false);
+                              if (bars) bars->StickerModeActivation(false);
+                              return;
+                          }
+                          if (photo) g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
+                      }));
+    root->SetActive(true);
+    bars->StickerModeActivation(false);
+    return photo;
+}
+
+} // namespace Content

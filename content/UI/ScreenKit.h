@@ -1,0 +1,108 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "NorvixGames/FlexAnimation/Animations/PanelGroup_FadeAnimation.h"
+#include "NorvixGames/FlexAnimation/Animations/SceneObject_SetActiveAnimation.h"
+#include "NorvixGames/FlexAnimation/FlexAnimator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UI.h"
+
+namespace Engine {
+class Button;
+class Component;
+class ControlsSlider;
+class Image;
+class RectTransform;
+class Text;
+} // namespace Engine
+
+namespace NorvixGames::VixGUI {
+class TextMultiSwitch;
+}
+
+namespace Content {
+
+// The building blocks of the interface's screens, all in the UI theme's look.
+class ScreenKit {
+public:
+    static constexpr float FadeDuration = 0.25f;
+
+    // The rectangle of a UI component's object.
+    static Engine::RectTransform* RectOf(const Engine::Component* component);
+    // A rectangle filling its parent.
+    static Engine::RectTransform* Stretched(const std::string& name, Engine::SceneObject* parent);
+    // A rectangle of that size, centred in its parent until a stack places it.
+    static Engine::RectTransform* Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size);
+    // A text filling its parent; with a table entry it follows the selected language.
+    static Engine::Text* Label(Engine::SceneObject* parent, const std::string& text, int fontSize,
+                               const std::string& entry = {});
+    // A title row of the theme's width.
+    static Engine::RectTransform* Title(Engine::SceneObject* parent, const std::string& text, const std::string& entry);
+    // A rounded, sliced face in the theme's normal tint.
+    static Engine::Image* Face(Engine::RectTransform* rect);
+    // A themed button with its label; the theme's button width unless a size is given.
+    static Engine::Button* Button(Engine::SceneObject* parent, const std::string& name, const std::string& text,
+                                  const std::string& entry, Engine::Vector2 size = {});
+    // The screen's backdrop: the background gradient when `opaque`, else the dimming overlay.
+    static void Backdrop(Engine::SceneObject* content, bool opaque);
+    // A panel of the theme's panel colour behind a group of rows.
+    static Engine::RectTransform* Panel(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size);
+
+    // A settings row: its caption on the left, a previous/next text switch on the right.
+    static NorvixGames::VixGUI::TextMultiSwitch* SwitchRow(Engine::SceneObject* parent, const std::string& name,
+                                                           const std::string& caption, const std::string& entry);
+    // A settings row: its caption on the left, a slider with its value on the right.
+    static Engine::ControlsSlider* SliderRow(Engine::SceneObject* parent, const std::string& name,
+                                             const std::string& caption, const std::string& entry, float min, float max,
+                                             bool wholeNumbers);
+    static float RowWidth();
+
+    // Places the rectangles one under the other, centred on `x`, the first one's top edge at `top`
+    // (from the parent's centre), the theme's gap apart. Returns the bottom edge of the last.
+    static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f);
+
+    static NorvixGames::FlexAnimation::FlexAnimator* Animator(const std::string& name, Engine::SceneObject* parent);
+
+    // A screen on its own canvas whose show switches its content on and fades it in, on real time;
+    // its hide fades it out and switches it off. The screen object stays active so its animators
+    // keep running.
+    template <class TScreen>
+    static TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
+        using namespace NorvixGames::FlexAnimation;
+        auto* object = Engine::UI::CreateCanvas(name)->GetSceneObject();
+        auto* screen = object->AddComponent<TScreen>();
+
+        content = Stretched("Content", object)->GetSceneObject();
+        auto* group = content->AddComponent<Engine::CanvasGroup>();
+        group->SetAlpha(0.f);
+        // Hidden until first shown, as after a hide: an invisible screen must not take the pointer.
+        content->SetActive(false);
+
+        screen->show = Animator("Show", object);
+        auto* on = screen->show->Animations().template Add<SceneObject_SetActiveAnimation>();
+        on->sceneObject = content;
+        on->setActive = true;
+        auto* fadeIn = screen->show->Animations().template Add<PanelGroup_FadeAnimation>();
+        fadeIn->panelGroup = group;
+        fadeIn->alpha = 1.f;
+        fadeIn->SetDuration(FadeDuration);
+
+        screen->hide = Animator("Hide", object);
+        auto* fadeOut = screen->hide->Animations().template Add<PanelGroup_FadeAnimation>();
+        fadeOut->panelGroup = group;
+        fadeOut->alpha = 0.f;
+        fadeOut->SetDuration(FadeDuration);
+        auto* off = screen->hide->Animations().template Add<SceneObject_SetActiveAnimation>();
+        off->sceneObject = content;
+        off->setActive = false;
+        off->SetDelay(FadeDuration);
+
+        screen->isShowing = false;
+        return screen;
+    }
+};
+
+} // namespace Content

@@ -1,0 +1,14 @@
+#pragma once
+#include "Project/Scripts/UI/Settings/SettingsSwitch.h"
+
+namespace Project {
+
+// The sky's day-night cycle; without a day manager in the scene it shows the default and saves
+// nothing.
+class DayNightCycleSwitch : public OnOffSettingsSwitch {
+protected:
+    bool IsOn() const override;
+    void Apply(bool on) override;
+};
+
+} // namespace Project

@@ -1,0 +1,13 @@
+#pragma once
+#include "Project/Scripts/UI/Settings/SettingsSwitch.h"
+
+namespace Project {
+
+// The sky's weather by name, changed at once; without a day manager the switch is empty.
+class WeatherTypeSwitch : public SettingsSwitch {
+public:
+    void Initialize() override;
+    void OnSwitch(const std::string& value, int index) override;
+};
+
+} // namespace Project

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Slider;
+class Text;
+
+// The controls-pack slider: wraps one engine slider (its main slider), reports that slider's
+// changes through its own notice and shows the value in an optional text. Code that sets the main
+// slider without notice calls UpdateUI() to refresh the look.
+class ControlsSlider : public Behaviour {
+public:
+    // Scene data.
+    Ref<Text> valueText;
+    // printf format of the value text; one float argument.
+    std::string valueFormat = "%.0f";
+    // The shown value is the slider value times this (a 0..1 volume shown as percent).
+    float displayScale = 1.f;
+
+    // Raised with the main slider's new value on every real change.
+    NoticeList<float> OnValueChanged;
+
+    Slider* MainSlider() const;
+    // Relays the slider's changes from now on, also while this object is inactive (a hidden
+    // screen sets its sliders before it shows).
+    void SetMainSlider(Slider* slider);
+    void UpdateUI();
+
+    void OnDestroy() override;
+
+private:
+    void Changed(float value);
+
+    Ref<Slider> mainSlider;
+};
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "NorvixGames/Monetization/GlobalInterstitialAdManager.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
+#include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "TestSupport/RuntimeTest.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/TouchInput.h"
+#include "engine/services/AdsService.h"
+#include "engine/services/StoreReview.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace ContentTesting {
+
+// The booted game resting on the showroom's main menu, driven the way a player would: clicks at
+// screen positions of the interface's real objects, and the back key.
+class ScreensTest : public TestSupport::RuntimeTest {
+protected:
+    // Saved state the boot should find.
+    virtual void BeforeBoot() {}
+
+    void SetUp() override {
+        BeforeBoot();
+        runtime->Boot();
+        ASSERT_TRUE(runtime->RunUntil([] { return CurrentScreen() == "UIMainMenuScreen"; }, 10.f));
+        Settle();
+    }
+
+    // Lets the show and hide animations end.
+    void Settle() { runtime->RunFor(0.5f); }
+
+    static std::string CurrentScreen() {
+        auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport();
+        if (!viewport || viewport->Screens().empty() || !viewport->Screens()[0]) return "(none)";
+        return viewport->Screens()[0]->Name();
+    }
+
+    static Engine::SceneObject* Find(const std::string& screen, const std::string& path) {
+        auto* root = Engine::SceneObject::Find(screen);
+        return root ? root->FindChild("Content/" + path) : nullptr;
+    }
+
+    // Clicks the centre of the object at `path` under the screen's content, then lets it settle.
+    void Click(const std::string& screen, const std::string& path) {
+        auto* object = Find(screen, path);
+        ASSERT_NE(object, nullptr) << screen << "/" << path;
+        std::array<Engine::Vector3, 4> corners;
+        dynamic_cast<Engine::RectTransform*>(object->GetTransform())->GetWorldCorners(corners);
+        Engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        auto* events = Engine::EventSystem::Current();
+        ASSERT_NE(events, nullptr);
+        events->PointerDown(7, centre);
+        events->PointerUp(7, centre);
+        Settle();
+    }
+
+    // One press of the touch layer's back button.
+    void BackKey() {
+        Engine::TouchInput::PressButton("Pause");
+        Step();
+        Engine::TouchInput::ReleaseButton("Pause");
+        Settle();
+    }
+
+    // Every interstitial request, shown or skipped by the pacing.
+    static int InterstitialRequests() {
+        auto* manager = NorvixGames::Monetization::GlobalInterstitialAdManager::Instance();
+        return Engine::AdsService::Get().ShowCount() + (manager ? manager->SkippedAd() : 0);
+    }
+    static int ReviewRequests() { return Engine::StoreReview::Get().RequestCount(); }
+
+    template <class T>
+    void Open() {
+        NorvixGames::VixGUI::ViewportManager::ChangeViewport(NorvixGames::VixGUI::Viewport::Create<T>(0), true);
+        Settle();
+    }
+};
+
+} // namespace ContentTesting

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestSupport/RuntimeTest.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshArea.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int RoadArea = 3;
+
+// A 40 x 40 floor with a wall across its middle (a gap at the east end) and a road strip of its
+// own area along the west edge.
+class NavMeshTest : public TestSupport::RuntimeTest {
+protected:
+    BoxCollider* Slab(const char* name, Vector3 center, Vector3 size) {
+        auto* object = Make(name);
+        object->GetTransform()->SetPosition(center);
+        auto* box = object->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+    void BuildFloor() {
+        Slab("Floor", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f});
+        Slab("Wall", {-4.f, 1.f, 0.f}, {32.f, 2.f, 1.f});
+        auto* road = Slab("Road", {-18.f, 0.f, 0.f}, {4.f, 0.02f, 40.f});
+        road->GetSceneObject()->AddComponent<NavMeshArea>()->SetArea(RoadArea);
+        NavMesh::Bake(Settings());
+    }
+    static NavMeshBuildSettings Settings() {
+        NavMeshBuildSettings s;
+        s.AgentRadius = 0.5f;
+        s.CellSize = 0.25f;
+        return s;
+    }
+};
+
+float Length(const std::vector<Vector3>& corners) {
+    float sum = 0.f;
+    for (size_t i = 1; i < corners.size(); ++i) sum += Vector3::Distance(corners[i - 1], corners[i]);
+    return sum;
+}
+
+TEST_F(NavMeshTest, PathGoesRoundTheWallFromStartToEnd) {
+    BuildFloor();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0.f, 0.f, -10.f}, {0.f, 0.f, 10.f}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.Corners().size(), 3u) << "the wall forces a detour";
+    EXPECT_NEAR(path.Corners().front().x, 0.f, 0.05f);
+    EXPECT_NEAR(path.Corners().front().z, -10.f, 0.05f);
+    EXPECT_NEAR(path.Corners().back().z, 10.f, 0.05f);
+    EXPECT_GT(Length(path.Corners()), 2.f * std::hypot(12.f, 10.f)) << "via the gap east of the wall";
+    bool viaGap = false;
+    for (const auto& c : path.Corners()) viaGap |= c.x > 12.f - 0.1f;
+    EXPECT_TRUE(viaGap);
+}
+
+TEST_F(NavMeshTest, AreaMaskLimitsTheAreasAPathMayCross) {
+    BuildFloor();
+    NavMeshPath path;
+    const Vector3 south{-18.f, 0.f, -15.f}, north{-18.f, 0.f, 15.f};
+    struct Case {
+        const char* name;
+        int mask;
+        bool found;
+    };
+    for (const Case& c : {Case{"all areas", NavMesh::AllAreas, true}, Case{"the road alone", 1 << RoadArea, true},
+                          Case{"walkable alone: the ends lie on the road", 1 << NavMesh::WalkableArea, false},
+                          Case{"no area", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NavMesh::CalculatePath(south, north, c.mask, path), c.found);
+        EXPECT_EQ(path.Corners().empty(), !c.found);
+    }
+    ASSERT_TRUE(NavMesh::CalculatePath(south, north, 1 << RoadArea, path));
+    for (const auto& corner : path.Corners()) EXPECT_LT(corner.x, -16.f + 1e-3f) << "stays on the road";
+}
+
+TEST_F(NavMeshTest, PointsOffTheMeshFailPathsButSampleWithinTheirDistance) {
+    BuildFloor();
+    NavMeshPath path;
+    const Vector3 above{5.f, 3.f, -10.f};
+    EXPECT_FALSE(NavMesh::CalculatePath(above, {5.f, 0.f, 10.f}, NavMesh::AllAreas, path));
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition(above, hit, 100.f, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.y, 0.f, 0.2f);
+    EXPECT_NEAR(hit.position.x, 5.f, 0.05f);
+    EXPECT_NEAR(hit.distance, 3.f, 0.2f);
+    EXPECT_FALSE(NavMesh::SamplePosition({5.f, 150.f, -10.f}, hit, 100.f, NavMesh::AllAreas));
+    EXPECT_FALSE(hit.hit);
+    EXPECT_FALSE(NavMesh::SamplePosition(above, hit, 100.f, 0));
+    const float nan = std::nanf("");
+    EXPECT_FALSE(NavMesh::SamplePosition({nan, 0.f, 0.f}, hit, 100.f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::CalculatePath({nan, 0.f, 0.f}, {5.f, 0.f, 10.f}, NavMesh::AllAreas, path));
+}
+
+TEST_F(NavMeshTest, OnlyStaticSolidCollidersBake) {
+    Slab("Trigger", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f})->SetIsTrigger(true);
+    auto* body = Slab("Body", {40.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    body->GetSceneObject()->AddComponent<Rigidbody>();
+    auto* blocked = Slab("Blocked", {-40.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    blocked->GetSceneObject()->AddComponent<NavMeshArea>()->SetArea(NavMesh::NotWalkableArea);
+    NavMesh::Bake(Settings());
+    EXPECT_EQ(NavMesh::PolygonCount(), 0u);
+    NavMeshHit hit;
+    for (float x : {0.f, 40.f, -40.f}) EXPECT_FALSE(NavMesh::SamplePosition({x, 0.f, 0.f}, hit, 100.f, NavMesh::AllAreas));
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::CalculatePath({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathInvalid);
+}
+
+TEST_F(NavMeshTest, AQueryBakesTheLoadedGeometryOnce) {
+    Slab("Floor", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({0.f, 0.f, 0.f}, hit, 1.f, NavMesh::AllAreas)) << "baked on first use";
+    Slab("Later", {40.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    EXPECT_FALSE(NavMesh::SamplePosition({40.f, 0.f, 0.f}, hit, 1.f, NavMesh::AllAreas)) << "until the next bake";
+    NavMesh::Bake();
+    EXPECT_TRUE(NavMesh::SamplePosition({40.f, 0.f, 0.f}, hit, 1.f, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, AreasOutsideTheRangeAreRefused) {
+    auto* area = Make("A")->AddComponent<NavMeshArea>();
+    for (int bad : {-1, 32}) area->SetArea(bad);
+    EXPECT_EQ(area->Area(), NavMesh::WalkableArea);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestSupport/RuntimeTest.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/packages/RoadTraffic.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/vehicles/VehicleController.h"
+
+using namespace Engine;
+
+namespace {
+
+// A 1,100 kg box on four wheels, marked as traffic.
+SceneObject* TrafficCar() {
+    auto* car = SceneObject::CreateTemplate("Car");
+    car->AddComponent<Rigidbody>()->SetMass(1100.f);
+    auto* shell = car->AddComponent<BoxCollider>();
+    shell->SetSize({1.7f, 0.8f, 4.f});
+    shell->SetCenter({0.f, 0.7f, 0.f});
+    auto* controller = car->AddComponent<VehicleController>();
+    for (Vector3 mount : {Vector3{-0.8f, 0.3f, 1.3f}, Vector3{0.8f, 0.3f, 1.3f}, Vector3{-0.8f, 0.3f, -1.3f},
+                          Vector3{0.8f, 0.3f, -1.3f}}) {
+        auto* w = SceneObject::Create("Wheel", car);
+        w->GetTransform()->SetLocalPosition(mount);
+        auto* wheel = w->AddComponent<WheelCollider>();
+        wheel->SetRadius(0.34f);
+        wheel->SetSuspensionDistance(0.2f);
+        controller->AddWheel(wheel);
+    }
+    car->AddComponent<TrafficVehicle>();
+    return car;
+}
+
+// A circle of 80 m radius, anticlockwise seen from above, with a waypoint every 10 m or so.
+TrafficLane Ring() {
+    TrafficLane lane{"Ring", {}};
+    for (int i = 0; i < 50; ++i) {
+        float a = 2.f * Mathf::PI * static_cast<float>(i) / 50.f;
+        lane.waypoints.push_back({80.f * std::cos(a), 0.f, 80.f * std::sin(a)});
+    }
+    return lane;
+}
+
+float DistanceToLane(const TrafficLane& lane, Vector3 p) {
+    float best = 1e9f;
+    for (auto& w : lane.waypoints) best = std::min(best, (Vector3(p.x, 0.f, p.z) - w).Magnitude());
+    return best;
+}
+
+class RoadTrafficTest : public TestSupport::RuntimeTest {
+protected:
+    RoadTraffic* traffic = nullptr;
+    Transform* player = nullptr;
+
+    void SetUp() override {
+        auto* ground = Make("Ground");
+        ground->GetTransform()->SetPosition({0.f, -0.5f, 0.f});
+        ground->AddComponent<BoxCollider>()->SetSize({400.f, 1.f, 400.f});
+        player = Make("Player")->GetTransform();
+        player->SetPosition({80.f, 0.f, 0.f});
+        traffic = Make("Traffic")->AddComponent<RoadTraffic>();
+        traffic->lanes = {Ring()};
+        traffic->vehicleTemplates = {TrafficCar()};
+        traffic->playerTransform = player;
+        traffic->minSpawnDistance = 30.f;
+        traffic->maxSpawnDistance = 200.f;
+        traffic->SetVehicleCount(6);
+    }
+};
+
+TEST_F(RoadTrafficTest, TheActiveCountDrivesThatManyPooledCarsAlongTheLaneAwayFromThePlayer) {
+    traffic->SetActiveVehicleCount(4);
+    Step();
+    ASSERT_EQ(traffic->Pool().size(), 6u);
+    EXPECT_EQ(traffic->VehiclesOnRoad(), 4);
+    for (auto& car : traffic->Pool()) {
+        if (!car->GetSceneObject()->ActiveSelf()) continue;
+        Vector3 p = car->GetTransform()->Position();
+        EXPECT_GE((Vector3(p.x, 0.f, p.z) - player->Position()).Magnitude(), 30.f - 1e-3f);
+    }
+    std::vector<Vector3> start;
+    for (auto& car : traffic->Pool()) start.push_back(car->GetTransform()->Position());
+    runtime->RunFor(10.f);
+    const TrafficLane lane = Ring();
+    for (size_t i = 0; i < traffic->Pool().size(); ++i) {
+        auto& car = traffic->Pool()[i];
+        if (!car->GetSceneObject()->ActiveSelf()) continue;
+        Vector3 p = car->GetTransform()->Position();
+        EXPECT_LT(DistanceToLane(lane, p), 3.f) << "car " << i << " keeps to its lane";
+        EXPECT_GT((p - start[i]).Magnitude(), 40.f) << "car " << i << " drives on";
+        EXPECT_GT(car->Controller()->Speed(), 5.f);
+        EXPECT_GT(car->GetTransform()->Up().y, 0.95f);
+    }
+
+    traffic->SetActiveVehicleCount(1);
+    Step();
+    EXPECT_EQ(traffic->VehiclesOnRoad(), 1);
+    traffic->SetActiveVehicleCount(99);
+    EXPECT_EQ(traffic->ActiveVehicleCount(), 6) << "never more than the pool";
+    traffic->SetActiveVehicleCount(-3);
+    EXPECT_EQ(traffic->ActiveVehicleCount(), 0);
+    Step();
+    EXPECT_EQ(traffic->VehiclesOnRoad(), 0);
+}
+
+TEST_F(RoadTrafficTest, ACarFarBehindThePlayerComesBackNearHim) {
+    traffic->despawnDistance = 120.f;
+    traffic->SetActiveVehicleCount(2);
+    Step();
+    player->SetPosition({-80.f, 0.f, 0.f});
+    Step();
+    for (auto& car : traffic->Pool()) {
+        if (!car->GetSceneObject()->ActiveSelf()) continue;
+        Vector3 p = car->GetTransform()->Position();
+        EXPECT_LE((Vector3(p.x, 0.f, p.z) - player->Position()).Magnitude(), 120.f);
+    }
+    EXPECT_EQ(traffic->VehiclesOnRoad(), 2);
+}
+
+TEST_F(RoadTrafficTest, ACarBrakesForWhatStandsInItsLane) {
+    traffic->SetActiveVehicleCount(1);
+    Step();
+    TrafficVehicle* car = nullptr;
+    for (auto& c : traffic->Pool())
+        if (c->GetSceneObject()->ActiveSelf()) car = c.Get();
+    ASSERT_NE(car, nullptr);
+    runtime->RunFor(3.f);
+    // A heavy block on the lane a little ahead of the car.
+    auto* block = Make("Block");
+    const auto& points = traffic->lanes[0].waypoints;
+    Vector3 ahead = points[static_cast<size_t>((car->WaypointIndex() + 3) % static_cast<int>(points.size()))];
+    block->GetTransform()->SetPosition(ahead + Vector3(0.f, 1.f, 0.f));
+    block->AddComponent<BoxCollider>()->SetSize({6.f, 2.f, 6.f});
+    block->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    runtime->RunFor(8.f);
+    EXPECT_LT(std::abs(car->Controller()->Speed()), 1.f);
+    EXPECT_GT((car->GetTransform()->Position() - block->GetTransform()->Position()).Magnitude(), 3.5f);
+}
+
+} // namespace
