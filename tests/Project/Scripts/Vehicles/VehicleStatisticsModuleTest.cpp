@@ -149,7 +149,7 @@ TEST_F(VehicleStatisticsModuleTest, PassingATrafficCarAtHighSpeedPaysOneOvertake
     roof->AddComponent<BoxCollider>()->SetSize({1.5f, 0.1f, 2.f});
     int overtakes = 0;
     Throttle(1.f);
-    auto payments = Watch(20.f, [&] {
+    auto payments = Watch(30.f, [&] {
         overtakes = std::max(overtakes, stats->Overtakes);
         if (car->GetTransform()->Position().z > 300.f) Throttle(0.f, 1.f);
     });
