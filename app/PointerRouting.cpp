@@ -5,6 +5,7 @@
 
 namespace Drive {
 
+// No event system (a scene without UI) means the input reaches nothing, as in a scene with none.
 void RoutePointer(PointerPhase phase, int pointerId, Engine::Vector2 position) {
     auto* events = Engine::EventSystem::Current();
     if (!events) return;
@@ -21,6 +22,10 @@ void RouteScroll(Engine::Vector2 position, Engine::Vector2 delta) {
 
 void RouteText(std::string_view utf8) {
     if (auto* events = Engine::EventSystem::Current()) events->TextInput(utf8);
+}
+
+void RouteKey(Engine::KeyCode key) {
+    if (auto* events = Engine::EventSystem::Current()) events->KeyDown(key);
 }
 
 } // namespace Drive

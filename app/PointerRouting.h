@@ -13,5 +13,7 @@ using PointerPhase = Engine::InputScriptPlayer::PointerPhase;
 void RoutePointer(PointerPhase phase, int pointerId, Engine::Vector2 position);
 void RouteScroll(Engine::Vector2 position, Engine::Vector2 delta);
 void RouteText(std::string_view utf8);
+// A key pressed, for the selected text field (Backspace, Return, arrows).
+void RouteKey(Engine::KeyCode key);
 
 } // namespace Drive

@@ -77,6 +77,7 @@ const SDL_GameControllerAxis PadAxisCodes[] = {
     SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
 
 constexpr float MouseLookScale = 0.05f; // axis units per pixel of motion in one frame
+constexpr float MouseWheelScale = 0.1f; // axis units per wheel notch
 
 } // namespace
 
@@ -89,7 +90,8 @@ struct Window::Impl {
     Engine::InputBindings bindings;
     std::vector<uint8_t> pixels;
     bool captured = false;
-    float mouseDx = 0.f, mouseDy = 0.f;
+    float mouseDx = 0.f, mouseDy = 0.f, wheel = 0.f;
+    bool fireHeld = false;
 
     ~Impl() {
         if (pad) SDL_GameControllerClose(pad);
@@ -172,7 +174,7 @@ bool Window::TakeScreenshotRequest() {
 }
 
 void Window::PumpEvents(bool liveInput) {
-    impl->mouseDx = impl->mouseDy = 0.f;
+    impl->mouseDx = impl->mouseDy = impl->wheel = 0.f;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -197,6 +199,7 @@ void Window::PumpEvents(bool liveInput) {
                 SDL_SetRelativeMouseMode(SDL_FALSE);
             }
             Engine::Input::SetKey(key, e.type == SDL_KEYDOWN);
+            if (e.type == SDL_KEYDOWN) RouteKey(key);
             break;
         }
         case SDL_TEXTINPUT:
@@ -208,25 +211,25 @@ void Window::PumpEvents(bool liveInput) {
             if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) {
                 impl->captured = !impl->captured;
                 SDL_SetRelativeMouseMode(impl->captured ? SDL_TRUE : SDL_FALSE);
-            } else if (e.button.button == SDL_BUTTON_LEFT && !impl->captured) {
-                RoutePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
-                             impl->ToScreen(e.button.x, e.button.y));
+            } else if (e.button.button == SDL_BUTTON_LEFT) {
+                impl->fireHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                if (!impl->captured)
+                    RoutePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+                                 impl->ToScreen(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (!liveInput || e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (impl->captured) {
-                impl->mouseDx += e.motion.xrel;
-                impl->mouseDy -= e.motion.yrel;
-            } else {
-                RoutePointer(PointerPhase::Move, 0, impl->ToScreen(e.motion.x, e.motion.y));
-            }
+            impl->mouseDx += e.motion.xrel;
+            impl->mouseDy -= e.motion.yrel;
+            if (!impl->captured) RoutePointer(PointerPhase::Move, 0, impl->ToScreen(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEWHEEL:
             if (!liveInput) break;
             {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
+                impl->wheel += static_cast<float>(e.wheel.y);
                 RouteScroll(impl->ToScreen(x, y), {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             }
             break;
@@ -253,6 +256,11 @@ void Window::PumpEvents(bool liveInput) {
         Engine::TouchInput::SetAxis(impl->bindings.mouseX, impl->captured ? impl->mouseDx * MouseLookScale : 0.f);
     if (!impl->bindings.mouseY.empty())
         Engine::TouchInput::SetAxis(impl->bindings.mouseY, impl->captured ? impl->mouseDy * MouseLookScale : 0.f);
+    // The mouse's own axes, for cameras that read the mouse whether or not it is captured.
+    Engine::TouchInput::SetAxis("Mouse X", impl->mouseDx * MouseLookScale);
+    Engine::TouchInput::SetAxis("Mouse Y", impl->mouseDy * MouseLookScale);
+    Engine::TouchInput::SetAxis("Mouse ScrollWheel", impl->wheel * MouseWheelScale);
+    Engine::TouchInput::SetButton("Fire1", impl->fireHeld);
     impl->FeedPad();
 }
 

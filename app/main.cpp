@@ -25,11 +25,14 @@
 #include "app/PointerRouting.h"
 #include "app/Window.h"
 #include "content/Input/InputActions.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
@@ -162,6 +165,61 @@ std::string ViewportText() {
     return screens.empty() ? "(none)" : screens;
 }
 
+const char* StyleName(Engine::CameraBlendStyle style) {
+    switch (style) {
+    case Engine::CameraBlendStyle::Cut: return "cut";
+    case Engine::CameraBlendStyle::EaseInOut: return "ease in-out";
+    case Engine::CameraBlendStyle::EaseIn: return "ease in";
+    case Engine::CameraBlendStyle::EaseOut: return "ease out";
+    case Engine::CameraBlendStyle::HardIn: return "hard in";
+    case Engine::CameraBlendStyle::HardOut: return "hard out";
+    case Engine::CameraBlendStyle::Linear: return "linear";
+    case Engine::CameraBlendStyle::Custom: return "custom";
+    }
+    return "?";
+}
+
+// The live virtual camera of the first brain, or "(none)".
+std::string LiveCamera() {
+    auto* brain = Engine::CameraBrain::GetActiveBrain(0);
+    auto* live = brain ? brain->ActiveVirtualCamera() : nullptr;
+    return live ? "'" + live->Name() + "'" : "(none)";
+}
+
+// Prints the brain's live camera when it changes, with the blend it starts.
+class CameraFollower {
+public:
+    void Update() {
+        std::string live = LiveCamera();
+        if (live == last) return;
+        last = live;
+        std::string blend;
+        if (auto* brain = Engine::CameraBrain::GetActiveBrain(0); brain && brain->ActiveBlend()) {
+            const auto* b = brain->ActiveBlend();
+            char text[160];
+            std::snprintf(text, sizeof text, " (blend from '%s', %s, %.2f s)", b->From ? b->From->Name().c_str() : "?",
+                          StyleName(b->Definition.Style), b->Duration());
+            blend = text;
+        }
+        std::printf("drive: [%.2f s] camera %s%s\n", Engine::Time::UnscaledTimeSinceStart(), live.c_str(), blend.c_str());
+    }
+
+private:
+    std::string last = "(none)";
+};
+
+void SetCameraPriority(const std::string& object, int priority) {
+    auto* found = Engine::SceneObject::Find(object);
+    auto* camera = found ? found->GetComponent<Engine::VirtualCamera>() : nullptr;
+    if (!camera) {
+        std::fprintf(stderr, "drive: no virtual camera on an object named '%s'\n", object.c_str());
+        return;
+    }
+    camera->SetPriority(priority);
+    std::printf("drive: [%.2f s] camera '%s' priority %d\n", Engine::Time::UnscaledTimeSinceStart(), object.c_str(),
+                priority);
+}
+
 void PrintSummary() {
     std::string where = "none";
     float speed = 0.f;
@@ -174,9 +232,9 @@ void PrintSummary() {
     }
     float credit = 0.f;
     if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance()) credit = settings->Credit.Value();
-    std::printf("drive: summary: scene '%s'; viewport %s; player %s; speed %.1f km/h; credit %.0f\n",
+    std::printf("drive: summary: scene '%s'; viewport %s; player %s; speed %.1f km/h; credit %.0f; camera %s\n",
                 Engine::SceneManager::GetActiveScene().Name().c_str(), ViewportText().c_str(), where.c_str(),
-                speed + 0.f, credit);
+                speed + 0.f, credit, LiveCamera().c_str());
 }
 
 // A capture name from a script stays inside the capture folder.
@@ -307,15 +365,18 @@ int main(int argc, char** argv) {
 
         bool quit = false;
         int shots = 0;
+        CameraFollower cameras;
         std::optional<Engine::InputScriptPlayer> player;
         if (script)
             player.emplace(std::move(*script), static_cast<float>(o.fps),
                            Engine::InputScriptPlayer::Sinks{
                                [](Drive::PointerPhase phase, int id, Engine::Vector2 at) { Drive::RoutePointer(phase, id, at); },
                                [&](const std::string& name) { WriteCapture(captureDir / name); },
-                               [&] { quit = true; }});
+                               [&] { quit = true; },
+                               [](Engine::KeyCode key) { Drive::RouteKey(key); }, SetCameraPriority});
         const auto maxFrames = static_cast<uint64_t>(o.frames > 0 ? o.frames : o.seconds * o.fps);
         auto started = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::time_point lastShown;
         for (uint64_t frame = 0;; ++frame) {
             if (player) player->Update(frame);
             if (window) {
@@ -325,6 +386,7 @@ int main(int argc, char** argv) {
             if (quit || (maxFrames > 0 && frame >= maxFrames) || (player && player->Finished() && o.frames == 0))
                 break;
             runtime.Step(dt);
+            cameras.Update();
             if (runtime.IsQuitting() || Engine::Application::IsQuitRequested()) break;
             bool shown = false;
             auto draw = [&] {
@@ -333,8 +395,13 @@ int main(int argc, char** argv) {
             };
             if (o.captureAt.count(frame)) WriteCapture(captureDir / ("frame-" + std::to_string(frame) + ".png"));
             if (window) {
-                draw();
-                window->Present();
+                // A script never waits and would wait on the drawing instead: its window shows a
+                // frame whenever a thirtieth of a second of wall time has passed since the last.
+                if (!player || std::chrono::steady_clock::now() - lastShown >= std::chrono::milliseconds(33)) {
+                    draw();
+                    window->Present();
+                    lastShown = std::chrono::steady_clock::now();
+                }
                 if (window->TakeScreenshotRequest())
                     WriteCapture(Engine::Application::PersistentDataPath() / "screenshots" /
                                  ("screenshot-" + std::to_string(++shots) + ".png"));

@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
 
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "content/Vehicles/CarTemplate.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/vehicles/VehicleAudio.h"
@@ -11,30 +14,26 @@
 
 namespace Bench {
 
-inline const Engine::Vector3 WheelMounts[4] = {
-    {-0.8f, 0.25f, 1.3f}, {0.8f, 0.25f, 1.3f}, {-0.8f, 0.25f, -1.3f}, {0.8f, 0.25f, -1.3f}};
-
-// A 1,200 kg car on four wheels with wheel and caliper models, its root at `position`.
+// The game's car (the built-in template), its root at `position`.
 inline Engine::VehicleController* MakeCar(const std::string& name, const Engine::Vector3& position) {
+    auto& runtime = Engine::Runtime::Current();
+    runtime.SuspendAwakeForTest();
+    auto* car = Content::CarTemplate::Build(name, position);
+    runtime.ResumeAwakeForTest();
+    return car->VehicleController.Get();
+}
+
+// Leaves the car its physics and the vehicle package's controller and sound only: every other
+// behaviour of its tree (the kit's lamps, wipers, cockpit, doors, interactables) is switched off.
+inline void StripToPhysics(Engine::VehicleController* car) {
     using namespace Engine;
-    auto* root = SceneObject::Create(name);
-    root->GetTransform()->SetPosition(position);
-    root->AddComponent<Rigidbody>()->SetMass(1200.f);
-    auto* shell = root->AddComponent<BoxCollider>();
-    shell->SetSize({1.8f, 0.5f, 4.2f});
-    shell->SetCenter({0.f, 0.45f, 0.f});
-    auto* controller = root->AddComponent<VehicleController>();
-    root->AddComponent<VehicleAudio>();
-    for (const auto& mount : WheelMounts) {
-        auto* w = SceneObject::Create("wheel", root);
-        w->GetTransform()->SetLocalPosition(mount);
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->SetRadius(0.35f);
-        wheel->SetSuspensionDistance(0.25f);
-        controller->AddWheel(wheel, SceneObject::Create("model", root)->GetTransform(),
-                             SceneObject::Create("caliper", root)->GetTransform());
+    for (auto* behaviour : car->GetSceneObject()->GetComponentsInChildren<Behaviour>(true)) {
+        bool physics = dynamic_cast<Rigidbody*>(behaviour) || dynamic_cast<Collider*>(behaviour) ||
+                       dynamic_cast<Joint*>(behaviour) ||
+                       dynamic_cast<WheelCollider*>(behaviour) || dynamic_cast<VehicleController*>(behaviour) ||
+                       dynamic_cast<VehicleAudio*>(behaviour);
+        if (!physics) behaviour->SetEnabled(false);
     }
-    return controller;
 }
 
 } // namespace Bench

@@ -6,15 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Project/Scripts/Vehicles/Customization/VehicleCustomizationModule.h"
-#include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
-#include "Project/Scripts/Vehicles/VehicleParts/VehicleBounceModeModule.h"
-#include "Project/Scripts/Vehicles/VehicleParts/VehicleBrakeDisc.h"
-#include "Project/Scripts/Vehicles/VehicleParts/VehicleBrakeDiscHeatModule.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleLightModule.h"
-#include "Project/Scripts/Vehicles/VehicleParts/VehicleVisualPartsModule.h"
-#include "Project/Scripts/Vehicles/VehicleParts/VehicleWiper.h"
-#include "Project/Scripts/Vehicles/VehicleParts/VehicleWiperHandle.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleWiperModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -22,88 +15,26 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/vehicles/VehicleAudio.h"
 #include "engine/vehicles/VehicleController.h"
 
 using namespace Engine;
-using namespace NorvixGames::Vehicle;
 
 namespace {
 
-
-MeshRenderer* Glass(SceneObject* parent, Runtime& runtime) {
-    auto* renderer = SceneObject::Create("glass", parent)->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterials({runtime.CreateAsset<Material>()});
-    return renderer;
-}
-
-VehicleLightModule::LightControl Lamp(SceneObject* root, Runtime& runtime) {
-    VehicleLightModule::LightControl lamp;
-    lamp.light = SceneObject::Create("lamp", root)->AddComponent<Light>();
-    lamp.renderer = Glass(root, runtime);
-    return lamp;
-}
-
-template <class T>
-T* Part(SceneObject* root) {
-    return SceneObject::Create("part", root)->AddComponent<T>();
-}
-
-// The kit's per-frame parts on a car: lamps with indicators flashing, running wipers with their
-// stalk, bounce mode, glowing brake discs and the cockpit; the customization and cameras as well,
-// though they have no per-frame work.
-void AddKit(SceneObject* root, Runtime& runtime) {
-    auto* lights = root->AddComponent<VehicleLightModule>();
-    for (auto* group : {&lights->blinkerLeft, &lights->blinkerRight, &lights->headLight, &lights->tailLight,
-                        &lights->brakeLight, &lights->reverseLight, &lights->ambianceLight})
-        for (int i = 0; i < 2; ++i) group->push_back(Lamp(root, runtime));
-    lights->SetBlinkerLeft(true);
-    lights->SetHeadLight(true);
-
-    auto* wipers = SceneObject::Create("wipers", root);
-    Part<VehicleWiper>(wipers)->upRotation = {0.f, 0.f, 80.f};
-    Part<VehicleWiper>(wipers)->upRotation = {0.f, 0.f, -80.f};
-    Part<VehicleWiperHandle>(wipers)->runningRotation = {20.f, 0.f, 0.f};
-    root->AddComponent<VehicleWiperModule>()->SetIsRunning(true);
-
-    root->AddComponent<VehicleBounceModeModule>()->EnableMode();
-
-    root->AddComponent<VehicleBrakeDiscHeatModule>();
-    for (const auto& mount : Bench::WheelMounts) {
-        auto* disc = SceneObject::Create("disc", root);
-        disc->GetTransform()->SetLocalPosition(mount);
-        disc->AddComponent<VehicleBrakeDisc>()->rendererComponent = Glass(disc, runtime);
-    }
-
-    auto* parts = root->AddComponent<VehicleVisualPartsModule>();
-    parts->driverSeat = Part<VehicleDriverSeat>(root);
-    parts->blinkerHandle = Part<VehicleBlinkerHandle>(root);
-    parts->handbrake = Part<VehicleHandbrake>(root);
-    parts->parkingBrake = Part<VehicleParkingBrake>(root);
-    parts->revolutionGauge = Part<VehicleAnalogGauge>(root);
-    parts->speedGauge = Part<VehicleAnalogGauge>(root);
-    parts->fuelGauge = Part<VehicleAnalogGauge>(root);
-    parts->shiftUpPaddle = Part<VehiclePaddleShifter>(root);
-    parts->shiftDownPaddle = Part<VehiclePaddleShifter>(root);
-    parts->throttlePedal = Part<VehicleDrivePedal>(root);
-    parts->brakePedal = Part<VehicleDrivePedal>(root);
-    parts->clutchPedal = Part<VehicleDrivePedal>(root);
-
-    root->AddComponent<Project::Vehicles::VehicleCustomizationModule>()->VehicleIdentifier = root->Name();
-
-    auto* cameras = root->AddComponent<Project::VehicleCameraManager>();
-    cameras->cameras = {SceneObject::Create("outside", root), SceneObject::Create("inside", root)};
-    cameras->interiorCamera = cameras->cameras[1];
-    cameras->SelectCamera(0);
-}
-
-// A bench car, with the kit's modules added once the wheels are in place.
-VehicleController* MakeCar(const Vector3& position, int index, bool kit, Runtime& runtime) {
+// A car of the game's template: with the kit's per-frame work running (indicator flashing, head
+// lamps on, wipers going, the cockpit following the drive), or stripped to its physics.
+VehicleController* MakeCar(const Vector3& position, int index, bool kit) {
     auto* controller = Bench::MakeCar("car-" + std::to_string(index), position);
-    if (kit) AddKit(controller->GetSceneObject(), runtime);
+    if (!kit) {
+        Bench::StripToPhysics(controller);
+        return controller;
+    }
+    auto* car = controller->GetComponent<Project::PlayerVehicleController>();
+    if (auto* lights = car->LightModule.Get()) {
+        lights->SetBlinkerLeft(true);
+        lights->SetHeadLight(true);
+    }
+    if (auto* wipers = car->WiperModule.Get()) wipers->SetIsRunning(true);
     return controller;
 }
 
@@ -120,8 +51,8 @@ void FrameWith20Cars(benchmark::State& state, bool kit) {
         std::vector<VehicleController*> cars;
         std::vector<Vector3> starts;
         for (int i = 0; i < 20; ++i) {
-            Vector3 start((i % 5) * 60.f - 120.f, 0.3f, (i / 5) * 60.f - 90.f);
-            cars.push_back(MakeCar(start, i, kit, runtime));
+            Vector3 start((i % 5) * 60.f - 120.f, 0.6f, (i / 5) * 60.f - 90.f);
+            cars.push_back(MakeCar(start, i, kit));
             starts.push_back(start);
         }
         for (size_t i = 0; i < cars.size(); ++i) {

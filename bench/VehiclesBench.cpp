@@ -19,8 +19,7 @@ using namespace Engine;
 
 namespace {
 
-
-// Twenty cars on a flat box, driving in circles; every 500 steps (outside the timing) they are put
+// Twenty of the game's cars stripped to their physics on a flat box, driving in circles; every 500 steps (outside the timing) they are put
 // back where they started.
 struct Fleet {
     std::vector<VehicleController*> cars;
@@ -31,8 +30,9 @@ struct Fleet {
         ground->GetTransform()->SetPosition({0.f, -0.5f, 0.f});
         ground->AddComponent<BoxCollider>()->SetSize({600.f, 1.f, 600.f});
         for (int i = 0; i < 20; ++i) {
-            Vector3 start((i % 5) * 60.f - 120.f, 0.3f, (i / 5) * 60.f - 90.f);
+            Vector3 start((i % 5) * 60.f - 120.f, 0.6f, (i / 5) * 60.f - 90.f);
             cars.push_back(Bench::MakeCar("car", start));
+            Bench::StripToPhysics(cars.back());
             starts.push_back(start);
         }
     }

@@ -11,8 +11,10 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
 #include "content/Missions/RoadMission.h"
+#include "content/Scenes/MapCameras.h"
 #include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Scenes/MapSky.h"
 #include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
@@ -23,7 +25,6 @@
 #include "engine/packages/FirstPersonController.h"
 #include "engine/packages/RoadTraffic.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
 namespace Content {
@@ -105,12 +106,13 @@ void Props(SceneObject* root) {
         SceneKit::Box(b.name, props, b.position + Vector3(0.f, b.size.y / 2.f, 0.f), b.size, b.color);
 }
 
-void Sun(SceneObject* root) {
+Light* Sun(SceneObject* root) {
     auto* sun = SceneObject::Create("Sun", root);
     sun->GetTransform()->SetEulerAngles({50.f, -30.f, 0.f});
     auto* light = sun->AddComponent<Light>();
     light->SetType(LightType::Directional);
     light->SetIntensity(1.f);
+    return light;
 }
 
 // The player on foot at the start point, with the first-person camera at eye height.
@@ -128,8 +130,7 @@ Project::PlayerController* Player(SceneObject* root) {
     body->SetRadius(0.35f);
     auto* eyes = SceneObject::Create("PlayerCamera", character);
     eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    eyes->SetTag(Camera::MainCameraTag);
-    eyes->AddComponent<Camera>()->SetFieldOfView(70.f);
+    MapCameras::AddPlayerView(eyes);
     auto* walk = character->AddComponent<FirstPersonController>();
     walk->cameraTransform = eyes->GetTransform();
     player->AddComponent<Project::PlayerVehicleInput>();
@@ -176,16 +177,18 @@ void Traffic() {
 }
 
 void Build() {
+    MapCameras::AddMainCamera();
     auto* world = SceneObject::Create("World");
     Ground(world);
     Road(world);
     Features(world);
     Props(world);
-    Sun(world);
+    MapSky::Add(world, Sun(world));
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
     game->playerVehicleSpawner = Vehicle(world);
+    MapCameras::AddRigs(world->FindChild("Buildings/Garage")->GetTransform());
     Traffic();
     RoadMission::AddToMap();
     MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});

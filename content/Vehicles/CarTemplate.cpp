@@ -2,7 +2,6 @@
 
 #include "Project/Scripts/Vehicles/DriveSystem/VehicleExitPoint.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
-#include "Project/Scripts/Vehicles/Interactables/VehicleBodyInteraction.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleAnalogGauge.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleBlinkerHandle.h"
@@ -16,12 +15,13 @@
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleWiper.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleWiperModule.h"
 #include "content/Scenes/SceneKit.h"
+#include "content/Vehicles/CarInteractables.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehicles/VehicleAudio.h"
@@ -189,12 +189,14 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
     auto* steering = Point("SteeringWheel", cockpit, {-0.4f, 1.0f, 0.35f});
     car->AddComponent<VehicleVisualEffects>()->SetSteeringWheel(steering);
 
-    // Cameras: chase first, then the driver's view; the manager switches their objects.
+    // Cameras: chase first, then the driver's view; the manager switches their objects. They are
+    // virtual cameras for the scene's camera brain, above the scene's own rigs.
     auto* rigs = SceneObject::Create("Cameras", car);
     auto camera = [&](const char* rigName, Vector3 at, Vector3 euler) {
         auto* rig = Point(rigName, rigs, at, euler)->GetSceneObject();
-        rig->SetTag(Camera::MainCameraTag);
-        rig->AddComponent<Camera>()->SetFieldOfView(60.f);
+        auto* view = rig->AddComponent<VirtualCamera>();
+        view->SetFieldOfView(60.f);
+        view->SetPriority(CameraPriority);
         return rig;
     };
     auto* exterior = camera("ExteriorCamera", {0.f, 2.6f, -7.f}, {12.f, 0.f, 0.f});
@@ -204,13 +206,15 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
     cameras->cameras = {exterior, interior};
 
     auto* exits = car->AddComponent<NorvixGames::Vehicle::DriveSystem::VehicleExitPoint>();
-    exits->exitPoints = {Point("ExitLeft", car, {-2.f, 0.1f, 0.3f}, {0.f, -90.f, 0.f}),
-                         Point("ExitRight", car, {2.f, 0.1f, 0.3f}, {0.f, 90.f, 0.f})};
+    // At standing height, so the free-space check clears the ground, and beyond the open driver
+    // door's swing.
+    exits->exitPoints = {Point("ExitLeft", car, {-2.6f, 0.75f, 0.3f}, {0.f, -90.f, 0.f}),
+                         Point("ExitRight", car, {2.6f, 0.75f, 0.3f}, {0.f, 90.f, 0.f})};
+
+    CarInteractables::Add(car);
 
     auto* vehicle = car->AddComponent<Project::PlayerVehicleController>();
     vehicle->Rigidbody = body;
-    // The player gets on by looking at the body and pressing the get-on action.
-    car->AddComponent<Project::Vehicles::VehicleBodyInteraction>()->colliders = {shell};
     return vehicle;
 }
 

@@ -60,27 +60,57 @@ std::map<std::string, std::string> FilesUnder(const fs::path& root) {
     return files;
 }
 
-// Walk east along the verge towards the parked car, turn to face it, look, stop.
-constexpr const char* WalkToCar =
+// A play session at 60 frames a second: walk east along the verge beside the parked car, turn to
+// it and look down at its door, get in, drive east over the bump, brake to a stop, switch to the
+// interior view, open the driver door and get out (the two-second climb out ends by frame 1000).
+constexpr const char* Session =
     "# walk to the car and look at it\n"
     "at 0 axis Vertical 1\n"
     "at 40 capture walking.png\n"
-    "at 60 axis Vertical 0\n"
-    "at 60 axis LookHorizontal -0.5\n"
-    "at 75 axis LookHorizontal 0\n"
-    "at 90 capture car.png\n"
-    "at 100 quit\n";
+    "at 156 axis Vertical 0\n"
+    "at 160 axis LookHorizontal -1\n"
+    "at 205 axis LookHorizontal 0\n"
+    "at 205 axis LookVertical -0.5\n"
+    "at 221 axis LookVertical 0\n"
+    "at 225 capture car.png\n"
+    "# get in and drive over the bump\n"
+    "at 230 press VehicleGetOn\n"
+    "at 232 release VehicleGetOn\n"
+    "at 340 axis Vertical 1\n"
+    "at 560 capture driving.png\n"
+    "DRIVING"
+    "at 600 axis Vertical -1\n"
+    "at 758 axis Vertical 0\n"
+    "# inside view, door open, out\n"
+    "at 780 press NextCamera\n"
+    "at 782 release NextCamera\n"
+    "at 800 press VehicleDoorToggle\n"
+    "at 802 release VehicleDoorToggle\n"
+    "at 860 press VehicleGetOff\n"
+    "at 862 release VehicleGetOff\n"
+    "at 1000 capture out.png\n"
+    "at 1010 quit\n";
+
+// The session up to the drive, ending at speed behind the wheel.
+std::string Script(bool stopWhileDriving) {
+    std::string text = Session;
+    text.replace(text.find("DRIVING"), 7, stopWhileDriving ? "at 570 quit\n" : "");
+    if (stopWhileDriving) text.erase(text.find("at 600"), text.find("at 1010 quit\n") - text.find("at 600"));
+    return text;
+}
 
 class DriveRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!fs::exists(DriveBinary())) GTEST_SKIP() << "drive is not built next to the tests";
-        std::ofstream(dir.Root() / "walk.txt") << WalkToCar;
+        std::ofstream(dir.Root() / "session.txt") << Script(false);
+        std::ofstream(dir.Root() / "driving.txt") << Script(true);
     }
 
-    DriveResult Scripted(const std::string& name, const std::string& mode, const std::string& prefix = "") {
+    DriveResult Scripted(const std::string& name, const std::string& mode, const std::string& prefix = "",
+                         const std::string& script = "session.txt") {
         fs::create_directories(dir.Root() / name);
-        return Drive(mode + " --scene MapScene --script '" + (dir.Root() / "walk.txt").string() + "' --capture-dir '" +
+        return Drive(mode + " --scene MapScene --script '" + (dir.Root() / script).string() + "' --capture-dir '" +
                          (dir.Root() / name / "captures").string() + "'",
                      dir.Root() / name, prefix);
     }
@@ -108,10 +138,22 @@ TEST_F(DriveRunTest, AHeadlessScriptGivesTheSameSummaryAndFilesEveryRun) {
     ASSERT_EQ(first.status, 0) << first.output;
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_NE(SummaryOf(first.output).find("scene 'MapScene'; viewport"), std::string::npos) << first.output;
-    EXPECT_NE(SummaryOf(first.output).find("player on foot; speed 0.0 km/h; credit 0"), std::string::npos);
+    // Out of the car again, which stands still.
+    EXPECT_NE(SummaryOf(first.output).find("player on foot; speed 0.0 km/h; credit 0"), std::string::npos)
+        << first.output;
     EXPECT_EQ(SummaryOf(first.output), SummaryOf(second.output));
     EXPECT_EQ(FilesUnder(dir.Root() / "first"), FilesUnder(dir.Root() / "second"));
-    ExpectNotBlank(dir.Root() / "first" / "captures" / "car.png");
+    for (const char* shot : {"car.png", "driving.png", "out.png"}) ExpectNotBlank(dir.Root() / "first" / "captures" / shot);
+}
+
+TEST_F(DriveRunTest, EndingBehindTheWheelShowsTheCarAndItsSpeed) {
+    DriveResult run = Scripted("driving", "--headless", "", "driving.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string summary = SummaryOf(run.output);
+    ASSERT_NE(summary.find("player in 'Hatchback'; speed "), std::string::npos) << run.output;
+    float speed = std::stof(summary.substr(summary.find("speed ") + 6));
+    EXPECT_GT(speed, 40.f) << summary;
+    EXPECT_LT(speed, 120.f) << summary;
 }
 
 TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) {
@@ -123,6 +165,20 @@ TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) 
     ASSERT_EQ(windowed.status, 0) << windowed.output;
     EXPECT_EQ(SummaryOf(windowed.output), SummaryOf(headless.output));
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
+}
+
+TEST_F(DriveRunTest, RaisingTheOverviewAboveTheFreeFollowRigPrintsTheLiveCameraAndItsBlend) {
+    std::ofstream(dir.Root() / "cameras.txt") << "at 10 camera FreeFollowRig 40\n"
+                                                 "at 20 camera IsometricRig 50\n"
+                                                 "at 30 quit\n";
+    DriveResult run = Scripted("cameras", "--headless", "", "cameras.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("camera 'PlayerCamera'\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("camera 'FreeFollowRig'\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("camera 'IsometricRig' (blend from 'FreeFollowRig', ease in-out, 1.50 s)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("; camera 'IsometricRig'"), std::string::npos) << run.output;
 }
 
 TEST_F(DriveRunTest, AFirstRunPrintsItsConsentDialogsBeforeBuildSceneOneAndTheNextRunAsksNothing) {

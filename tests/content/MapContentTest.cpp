@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Project/Scripts/Interaction/Interactable.h"
+#include "Project/Scripts/Interaction/InteractionCollider.h"
 #include "Project/Scripts/Vehicles/DriveSystem/VehicleExitPoint.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
@@ -79,6 +81,34 @@ TEST_F(CarTemplateTest, AParkedCarSettlesOnItsWheelsWithItsDoorsShut) {
     EXPECT_LT(root->Position().y, 0.6f);
     EXPECT_GT(root->Up().y, 0.99f);
     for (auto& door : car->Doors) EXPECT_EQ(door->State(), NorvixGames::Vehicle::VehicleDoor::DoorStates::Closed);
+    // The ground must not count as an obstacle, or nobody could ever get out.
+    Engine::Transform* exit = nullptr;
+    EXPECT_TRUE(car->ExitPoints->TryGetAvailableExitPoint(exit));
+}
+
+TEST_F(CarTemplateTest, TheRayFindsGettingOnOnTheOutsideAndGettingOffOnTheDashboard) {
+    using Input = Project::Constants::Input;
+    runtime->SuspendAwakeForTest();
+    auto* car = Content::CarTemplate::Build("Car", {0.f, 1.f, 0.f});
+    runtime->ResumeAwakeForTest();
+    auto source = [&](const char* path) -> Project::Interactable* {
+        auto* object = car->GetSceneObject()->FindChild(path);
+        auto* marker = object ? object->GetComponent<Project::InteractionCollider>() : nullptr;
+        return marker ? marker->Source() : nullptr;
+    };
+    auto inputs = [](Project::Interactable* interactable) {
+        std::vector<Input> out;
+        if (interactable)
+            for (auto* command : interactable->Commands()) out.push_back(command->CommandInputName());
+        return out;
+    };
+    auto* driverDoor = source(Content::CarTemplate::DriverDoorName);
+    ASSERT_NE(driverDoor, nullptr);
+    EXPECT_EQ(source("Dashboard"), driverDoor);
+    EXPECT_EQ(inputs(driverDoor).front(), Input::VehicleGetOff);
+    EXPECT_EQ(inputs(source("DoorRight")).front(), Input::VehicleDoorToggle);
+    EXPECT_EQ(inputs(car->GetSceneObject()->GetComponent<Project::Interactable>()), std::vector<Input>{Input::VehicleGetOn});
+    EXPECT_EQ(inputs(source("DriverSeat")), std::vector<Input>{Input::VehicleGetOn});
 }
 
 } // namespace

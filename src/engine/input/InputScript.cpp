@@ -28,6 +28,7 @@ constexpr VerbSpec Verbs[] = {
     {"drag", InputScript::Verb::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
     {"key", InputScript::Verb::Key, 1, "key KEY"},
     {"capture", InputScript::Verb::Capture, 1, "capture FILE"},
+    {"camera", InputScript::Verb::Camera, 2, "camera NAME PRIORITY"},
     {"quit", InputScript::Verb::Quit, 0, "quit"},
 };
 
@@ -84,6 +85,12 @@ std::string ParseLine(const std::vector<std::string>& words, const std::vector<s
         break;
     case InputScript::Verb::Capture:
         command.name = words[3];
+        break;
+    case InputScript::Verb::Camera:
+        command.name = words[3];
+        if (!ParseFloat(words[4], command.values[0]) || command.values[0] != std::trunc(command.values[0]) ||
+            std::abs(command.values[0]) > 1e6f)
+            return "bad priority '" + words[4] + "'";
         break;
     case InputScript::Verb::Quit:
         break;
@@ -160,6 +167,10 @@ void InputScriptPlayer::Run(const InputScript::Command& command, uint64_t frame)
     case InputScript::Verb::Key:
         Input::SetKey(command.key, true);
         tapped.push_back(command.key);
+        if (sinks.key) sinks.key(command.key);
+        break;
+    case InputScript::Verb::Camera:
+        if (sinks.camera) sinks.camera(command.name, static_cast<int>(command.values[0]));
         break;
     case InputScript::Verb::Capture:
         if (sinks.capture) sinks.capture(command.name);

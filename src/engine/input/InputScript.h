@@ -15,17 +15,18 @@ namespace Engine {
 //   at 120 press Interact          at 240 release Throttle        at 300 axis Horizontal -0.5
 //   at 400 click 640 360           at 420 drag 100 600 300 600 0.5 (from, to, seconds)
 //   at 500 key Escape              at 600 capture shot.png        at 900 quit
+//   at 700 camera IsometricRig 40  (the priority of the virtual camera on that object)
 // '#' starts a comment; blank lines are skipped. Frames never go down from one line to the next.
 class InputScript {
 public:
-    enum class Verb { Press, Release, Axis, Click, Drag, Key, Capture, Quit };
+    enum class Verb { Press, Release, Axis, Click, Drag, Key, Capture, Camera, Quit };
     struct Command {
         int line = 0;
         uint64_t frame = 0;
         Verb verb = Verb::Quit;
-        std::string name;     // action or file
+        std::string name;     // action, file or camera object
         KeyCode key = KeyCode::None;
-        float values[5] = {}; // axis value; click x y; drag x1 y1 x2 y2 seconds
+        float values[5] = {}; // axis value; click x y; drag x1 y1 x2 y2 seconds; camera priority
     };
 
     // The whole script, or nothing with `error` set to "line N: reason" for the first bad line.
@@ -49,6 +50,9 @@ public:
         std::function<void(PointerPhase, int pointerId, Vector2 position)> pointer;
         std::function<void(const std::string& file)> capture;
         std::function<void()> quit;
+        // A tapped key, besides the keyboard state (for a selected text field).
+        std::function<void(KeyCode)> key;
+        std::function<void(const std::string& object, int priority)> camera;
     };
 
     InputScriptPlayer(InputScript script, float framesPerSecond, Sinks sinks);

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"WrongArgumentCount", "at 1 click 10", "line 1: expected 'click X Y'"},
         BadLine{"BadAxisValue", "at 1 axis Horizontal left", "line 1: bad axis value 'left'"},
         BadLine{"UnknownKey", "at 1 key Hyper", "line 1: unknown key 'Hyper'"},
-        BadLine{"NegativeDragTime", "at 1 drag 0 0 1 1 -1", "line 1: negative drag time"}),
+        BadLine{"NegativeDragTime", "at 1 drag 0 0 1 1 -1", "line 1: negative drag time"},
+        BadLine{"FractionalPriority", "at 1 camera Rig 2.5", "line 1: bad priority '2.5'"}),
     TestSupport::CaseName());
 
 TEST(InputScriptTest, CommentsAndBlankLinesAreSkippedAndEqualFramesKeepTheirOrder) {
@@ -71,7 +72,11 @@ protected:
     void Play(std::string_view text, uint64_t frames, const std::function<void(uint64_t)>& each = {}) {
         InputScriptPlayer player(ParseOk(text), 10.f,
                                  {[&](Phase phase, int, Vector2 at) { pointer.push_back({phase, at, frame}); },
-                                  [&](const std::string& file) { captures.push_back(file); }, [&] { quit = true; }});
+                                  [&](const std::string& file) { captures.push_back(file); }, [&] { quit = true; },
+                                  [&](KeyCode key) { keys.push_back(key); },
+                                  [&](const std::string& object, int priority) {
+                                      cameras.push_back(object + "=" + std::to_string(priority));
+                                  }});
         for (frame = 0; frame < frames; ++frame) {
             player.Update(frame);
             Step();
@@ -82,6 +87,8 @@ protected:
 
     std::vector<PointerCall> pointer;
     std::vector<std::string> captures;
+    std::vector<KeyCode> keys;
+    std::vector<std::string> cameras;
     bool quit = false, finished = false;
     uint64_t frame = 0;
 };
@@ -112,8 +119,10 @@ TEST_F(InputScriptPlayerTest, ADragMovesThePointerOverItsTimeThenLifts) {
     EXPECT_FLOAT_EQ(pointer.back().at.y, 50.f);
 }
 
-TEST_F(InputScriptPlayerTest, ClickCaptureAndQuitGoToTheirSinks) {
-    Play("at 0 click 640 360\nat 1 capture shot.png\nat 2 quit", 3);
+TEST_F(InputScriptPlayerTest, ClickKeyCameraCaptureAndQuitGoToTheirSinks) {
+    Play("at 0 click 640 360\nat 1 capture shot.png\nat 1 key Backspace\nat 1 camera IsometricRig -3\nat 2 quit", 3);
+    EXPECT_EQ(cameras, std::vector<std::string>{"IsometricRig=-3"});
+    EXPECT_EQ(keys, std::vector<KeyCode>{KeyCode::Backspace});
     ASSERT_EQ(pointer.size(), 2u);
     EXPECT_EQ(pointer[0].phase, Phase::Down);
     EXPECT_EQ(pointer[1].phase, Phase::Up);

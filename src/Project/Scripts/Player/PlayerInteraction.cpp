@@ -22,7 +22,9 @@ void PlayerInteraction::OnUpdate() {
         auto* cameras = vehicle->CameraManager.Get();
         if (!cameras || !cameras->IsInteriorCameraActive()) return;
     }
-    if (!mainCamera) mainCamera = Engine::Camera::Main();
+    // A scene may hand the main camera on (the first-person view to a vehicle's interior view):
+    // a camera switched off no longer looks anywhere, so the ray follows the one now in use.
+    if (!mainCamera || !mainCamera->IsActiveAndEnabled()) mainCamera = Engine::Camera::Main();
     auto* camera = mainCamera.Get();
     if (!camera) return;
 

@@ -17,7 +17,7 @@ class PlayerInteraction : public PlayerComponent {
 public:
     static constexpr float MaxDistance = 5.f;
 
-    // Empty until first needed: then the main camera.
+    // Empty until first needed: then the main camera, taken again once the kept one is switched off.
     Engine::Ref<Engine::Camera> mainCamera;
 
     // The interactable hit this frame, or none.

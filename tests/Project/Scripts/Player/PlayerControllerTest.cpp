@@ -108,6 +108,23 @@ TEST_F(PlayerInteractionTest, WhileDrivingTheRayRunsOnlyFromTheInteriorCamera) {
     EXPECT_EQ(Look().Target(), target);
 }
 
+TEST_F(PlayerInteractionTest, TheRayFollowsTheMainCameraOnceTheKeptOneIsSwitchedOff) {
+    ASSERT_EQ(Look().Target(), target);
+    // A second main camera turned away from the box takes over when the first goes off.
+    auto* other = Make("Other Camera");
+    other->SetTag(Camera::MainCameraTag);
+    other->GetTransform()->SetEulerAngles({0.f, 180.f, 0.f});
+    other->AddComponent<Camera>();
+    camera->GetSceneObject()->SetActive(false);
+    Step(0.02f);
+    EXPECT_EQ(Look().mainCamera.Get(), other->GetComponent<Camera>());
+    EXPECT_EQ(Look().Target(), nullptr);
+
+    other->GetTransform()->SetEulerAngles({0.f, 0.f, 0.f});
+    Step(0.02f);
+    EXPECT_EQ(Look().Target(), target);
+}
+
 class PlayerControllerTest : public PlayerTestScene::PlayerSceneTest {};
 
 TEST_F(PlayerControllerTest, CreationFindsTheWalkingBodyInTheHierarchy) {

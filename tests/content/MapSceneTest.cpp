@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "Project/Scripts/Managers/DayManager.h"
+#include "TestSupport/RuntimeTest.h"
+#include "content/Scenes/MapScene.h"
+#include "content/Vehicles/CarTemplate.h"
+#include "content/Scenes/MapCameras.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/SceneManager.h"
+#include "engine/packages/Sky.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+
+namespace {
+
+using Content::MapCameras;
+using Engine::CameraBrain;
+using Engine::VirtualCamera;
+using Project::Managers::DayManager;
+
+class MapSceneTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        Engine::SceneManager::LoadScene(Content::MapScene::Name);
+        Frames(2);
+    }
+};
+
+TEST_F(MapSceneTest, TheDayManagerRunsTheSkyThatTintsTheSun) {
+    auto* days = DayManager::Instance();
+    ASSERT_NE(days, nullptr);
+    auto* sky = Engine::Sky::Instance();
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(days->sky.Get(), sky);
+    ASSERT_TRUE(sky->sun);
+    EXPECT_EQ(sky->sun->GetSceneObject()->Name(), "Sun");
+
+    days->SetTime(6, 0);
+    Step();
+    const Engine::Color dawn = sky->SkyColor();
+    const float dawnSun = sky->sun->Intensity();
+    days->SetTime(12, 0);
+    Step();
+    EXPECT_EQ(sky->Time().Hours(), 12);
+    EXPECT_GT(sky->SkyColor().b, dawn.b);
+    EXPECT_GT(sky->sun->Intensity(), dawnSun);
+}
+
+TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
+    auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    // The rigs come with the player's vehicle, which the spawner makes shortly after the start.
+    runtime->RunUntil([] { return Engine::SceneObject::Find(MapCameras::IsometricRigName) != nullptr; }, 5.f);
+    ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
+    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), "PlayerCamera");
+    auto rig = [](const char* name) { return Engine::SceneObject::Find(name)->GetComponent<VirtualCamera>(); };
+    auto* free = rig(MapCameras::FreeFollowRigName);
+    auto* overview = rig(MapCameras::IsometricRigName);
+    ASSERT_TRUE(free && overview);
+    EXPECT_LT(overview->Priority(), free->Priority());
+    EXPECT_LT(free->Priority(), Content::CarTemplate::CameraPriority);
+    EXPECT_LT(Content::CarTemplate::CameraPriority, MapCameras::PlayerViewPriority);
+    EXPECT_FLOAT_EQ(brain->LookupBlend(MapCameras::FreeFollowRigName, MapCameras::IsometricRigName).Time, 1.5f);
+    EXPECT_FLOAT_EQ(brain->LookupBlend(MapCameras::IsometricRigName, MapCameras::FreeFollowRigName).Time, 1.5f);
+    EXPECT_TRUE(brain->LookupBlend("PlayerCamera", "ExteriorCamera").IsCut());
+
+    free->SetPriority(100);
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), free);
+    EXPECT_FALSE(brain->IsBlending()) << "from the player's view: a cut";
+    overview->SetPriority(200);
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), overview);
+    ASSERT_TRUE(brain->IsBlending());
+    EXPECT_FLOAT_EQ(brain->ActiveBlend()->Duration(), 1.5f);
+    runtime->RunFor(1.6f);
+    EXPECT_FALSE(brain->IsBlending());
+}
+
+} // namespace
