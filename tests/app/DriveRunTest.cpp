@@ -80,7 +80,7 @@ constexpr const char* Session =
     "at 560 capture driving.png\n"
     "DRIVING"
     "at 600 axis Vertical -1\n"
-    "at 758 axis Vertical 0\n"
+    "at 712 axis Vertical 0\n"
     "# inside view, door open, out\n"
     "at 780 press NextCamera\n"
     "at 782 release NextCamera\n"

@@ -142,7 +142,7 @@ TEST_F(VehicleStatisticsModuleTest, AHandbrakeSlideOnFourWheelsIsPaidAsADriftFiv
 
 TEST_F(VehicleStatisticsModuleTest, PassingATrafficCarAtHighSpeedPaysOneOvertakeFiveSecondsLater) {
     // A parked traffic car in the next lane, with a second collider: the pass still counts once.
-    auto* traffic = SceneObject::Instantiate(Content::TrafficCarTemplate::Build(), {-3.5f, 0.6f, 260.f},
+    auto* traffic = SceneObject::Instantiate(Content::TrafficCarTemplate::Build(), {-7.f, 0.6f, 260.f},
                                              Quaternion::Identity());
     auto* roof = Make("RoofRack", traffic);
     roof->GetTransform()->SetLocalPosition({0.f, 1.5f, 0.f});
