@@ -1,6 +1,5 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
-#include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -21,13 +20,10 @@ private:
 };
 } // namespace
 
-// Build scene 1, which leads to the showroom, and the showroom scene itself.
+// Build scene 1, which leads to the showroom.
 static const bool registered = [] {
     Engine::SceneRegistry::Register("MainScene", 1,
                                     [] { Engine::SceneObject::Create("Main")->AddComponent<ShowroomLead>(); });
-    Engine::SceneRegistry::Register("ShowroomScene", 2, [] {
-        Engine::SceneObject::Create("Showroom")->AddComponent<Project::ShowroomSceneManager>();
-    });
     return true;
 }();
 

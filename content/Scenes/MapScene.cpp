@@ -106,37 +106,11 @@ void Props(SceneObject* root) {
         SceneKit::Box(b.name, props, b.position + Vector3(0.f, b.size.y / 2.f, 0.f), b.size, b.color);
 }
 
-Light* Sun(SceneObject* root) {
-    auto* sun = SceneObject::Create("Sun", root);
-    sun->GetTransform()->SetEulerAngles({50.f, -30.f, 0.f});
-    auto* light = sun->AddComponent<Light>();
-    light->SetType(LightType::Directional);
-    light->SetIntensity(1.f);
-    return light;
-}
+Light* Sun(SceneObject* root) { return SceneKit::Sun(root, {50.f, -30.f, 0.f}); }
 
-// The player on foot at the start point, with the first-person camera at eye height.
+// The player on foot at the start point.
 Project::PlayerController* Player(SceneObject* root) {
-    auto* start = SceneObject::Create("PlayerStart", root);
-    start->GetTransform()->SetPosition(MapScene::PlayerStart);
-    start->GetTransform()->SetEulerAngles({0.f, MapScene::PlayerStartYaw, 0.f});
-    start->AddComponent<Project::PlayerCharacterStartPoint>();
-
-    auto* player = SceneObject::Create("Player");
-    player->GetTransform()->SetPosition(MapScene::PlayerStart);
-    auto* character = SceneObject::Create("Character", player);
-    auto* body = character->AddComponent<CharacterController>();
-    body->SetHeight(1.8f);
-    body->SetRadius(0.35f);
-    auto* eyes = SceneObject::Create("PlayerCamera", character);
-    eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    MapCameras::AddPlayerView(eyes);
-    auto* walk = character->AddComponent<FirstPersonController>();
-    walk->cameraTransform = eyes->GetTransform();
-    player->AddComponent<Project::PlayerVehicleInput>();
-    auto* controller = player->AddComponent<Project::PlayerController>();
-    controller->PlayerCamera = eyes;
-    return controller;
+    return SceneKit::Player(root, MapScene::PlayerStart, MapScene::PlayerStartYaw);
 }
 
 // Gives each car the spawner puts in the map its part of the navigation aids.
@@ -156,14 +130,7 @@ private:
 // The player's vehicle, spawned from the garage selection where the car is parked, and moved
 // there again by the start point once it exists.
 Project::PlayerVehicleSpawner* Vehicle(SceneObject* root) {
-    auto* spawner = SceneObject::Create("PlayerVehicleSpawner");
-    spawner->GetTransform()->SetPosition(MapScene::CarPosition);
-    spawner->GetTransform()->SetEulerAngles({0.f, MapScene::CarYaw, 0.f});
-    auto* start = SceneObject::Create("PlayerVehicleStartPoint", root);
-    start->GetTransform()->SetPosition(MapScene::CarPosition);
-    start->GetTransform()->SetEulerAngles({0.f, MapScene::CarYaw, 0.f});
-    start->AddComponent<Project::PlayerVehicleStartPoint>();
-    return spawner->AddComponent<Project::PlayerVehicleSpawner>();
+    return SceneKit::VehicleSpawner(root, MapScene::CarPosition, MapScene::CarYaw);
 }
 
 // Traffic on both lanes of the loop; the manager doubles the pool and applies the saved density.

@@ -53,7 +53,8 @@ Engine::RectTransform* BackButton(Engine::SceneObject* content, Engine::Ref<Engi
 void BuildMainMenu() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIMainMenuScreen>("UIMainMenuScreen", content);
-    Kit::Backdrop(content, true);
+    // Dimmed, not opaque: the showroom and its car stay in view under the menu.
+    Kit::Backdrop(content, false);
     const float columnX = UITheme::Current().spacing.buttonWidth * 0.5f + UITheme::Current().spacing.gap;
     struct Entry {
         Engine::Ref<Engine::Button> Project::UIMainMenuScreen::*field;

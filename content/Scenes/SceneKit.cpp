@@ -1,8 +1,18 @@
 #include "content/Scenes/SceneKit.h"
 
+#include "content/Scenes/MapCameras.h"
+
+#include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/Player/PlayerVehicleInput.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/packages/FirstPersonController.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +35,51 @@ Engine::SceneObject* SceneKit::Box(const std::string& name, Engine::SceneObject*
     renderer->SetSharedMaterial(Paint(color));
     if (solid) object->AddComponent<Engine::BoxCollider>()->SetSize(size);
     return object;
+}
+
+Engine::Light* SceneKit::Sun(Engine::SceneObject* parent, Engine::Vector3 euler, float intensity) {
+    auto* sun = Engine::SceneObject::Create("Sun", parent);
+    sun->GetTransform()->SetEulerAngles(euler);
+    auto* light = sun->AddComponent<Engine::Light>();
+    light->SetType(Engine::LightType::Directional);
+    light->SetIntensity(intensity);
+    return light;
+}
+
+Project::PlayerController* SceneKit::Player(Engine::SceneObject* parent, Engine::Vector3 position, float yaw) {
+    using namespace Engine;
+    auto* start = SceneObject::Create("PlayerStart", parent);
+    start->GetTransform()->SetPosition(position);
+    start->GetTransform()->SetEulerAngles({0.f, yaw, 0.f});
+    start->AddComponent<Project::PlayerCharacterStartPoint>();
+
+    auto* player = SceneObject::Create("Player");
+    player->GetTransform()->SetPosition(position);
+    auto* character = SceneObject::Create("Character", player);
+    auto* body = character->AddComponent<CharacterController>();
+    body->SetHeight(1.8f);
+    body->SetRadius(0.35f);
+    auto* eyes = SceneObject::Create("PlayerCamera", character);
+    eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
+    MapCameras::AddPlayerView(eyes);
+    auto* walk = character->AddComponent<FirstPersonController>();
+    walk->cameraTransform = eyes->GetTransform();
+    player->AddComponent<Project::PlayerVehicleInput>();
+    auto* controller = player->AddComponent<Project::PlayerController>();
+    controller->PlayerCamera = eyes;
+    return controller;
+}
+
+Project::PlayerVehicleSpawner* SceneKit::VehicleSpawner(Engine::SceneObject* parent, Engine::Vector3 position, float yaw) {
+    using namespace Engine;
+    auto* spawner = SceneObject::Create("PlayerVehicleSpawner");
+    spawner->GetTransform()->SetPosition(position);
+    spawner->GetTransform()->SetEulerAngles({0.f, yaw, 0.f});
+    auto* start = SceneObject::Create("PlayerVehicleStartPoint", parent);
+    start->GetTransform()->SetPosition(position);
+    start->GetTransform()->SetEulerAngles({0.f, yaw, 0.f});
+    start->AddComponent<Project::PlayerVehicleStartPoint>();
+    return spawner->AddComponent<Project::PlayerVehicleSpawner>();
 }
 
 } // namespace Content

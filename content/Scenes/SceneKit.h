@@ -6,8 +6,14 @@
 #include "engine/math/Vector3.h"
 
 namespace Engine {
+class Light;
 class Material;
-}
+} // namespace Engine
+
+namespace Project {
+class PlayerController;
+class PlayerVehicleSpawner;
+} // namespace Project
 
 namespace Content {
 
@@ -21,6 +27,14 @@ public:
     static Engine::SceneObject* Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 position,
                                     Engine::Vector3 size, Engine::Color color, bool solid = true,
                                     Engine::Vector3 euler = {});
+    // A directional light turned by world Euler angles.
+    static Engine::Light* Sun(Engine::SceneObject* parent, Engine::Vector3 euler, float intensity = 1.f);
+    // The player on foot, with its first-person view for the scene's camera brain at eye height, and its start point
+    // "PlayerStart" under `parent`, both at the position and turned `yaw` degrees.
+    static Project::PlayerController* Player(Engine::SceneObject* parent, Engine::Vector3 position, float yaw);
+    // The spawner of the garage's selected vehicle at that pose, and a start point "PlayerVehicleStartPoint"
+    // under `parent` that moves the spawned vehicle there once it exists.
+    static Project::PlayerVehicleSpawner* VehicleSpawner(Engine::SceneObject* parent, Engine::Vector3 position, float yaw);
 };
 
 } // namespace Content

@@ -167,6 +167,19 @@ TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) 
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
 }
 
+TEST_F(DriveRunTest, TheBootEndsInTheShowroomOnTheSpawnedCarUnderTheMainMenu) {
+    fs::path data = dir.Root() / "showroom";
+    DriveResult run = Drive("--headless --seconds 5 --capture-at 120 --capture-dir '" + (data / "captures").string() + "'", data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto loaded = run.output.find("scene 'ShowroomScene' loaded");
+    auto spawned = run.output.find("Player vehicle spawned: 'Hatchback'");
+    ASSERT_NE(loaded, std::string::npos) << run.output;
+    ASSERT_NE(spawned, std::string::npos) << run.output;
+    EXPECT_LT(loaded, spawned);
+    EXPECT_NE(SummaryOf(run.output).find("viewport UIMainMenuScreen; player on foot"), std::string::npos) << run.output;
+    ExpectNotBlank(data / "captures" / "frame-120.png");
+}
+
 TEST_F(DriveRunTest, RaisingTheOverviewAboveTheFreeFollowRigPrintsTheLiveCameraAndItsBlend) {
     std::ofstream(dir.Root() / "cameras.txt") << "at 10 camera FreeFollowRig 40\n"
                                                  "at 20 camera IsometricRig 50\n"

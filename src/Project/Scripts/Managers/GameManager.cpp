@@ -44,6 +44,17 @@ bool GameManager::IsTutorialShowed() const { return QuickDB::Get<TutorialData>(T
 
 void GameManager::SetIsTutorialShowed(bool value) { QuickDB::Set<TutorialData>(TutorialKey, TutorialData{value}); }
 
+void GameManager::SetCanNotGetOffVehicle() {
+    CanPlayerGetOffVehicle = false;
+    auto* vehicle = PlayerVehicle();
+    auto* player = Player();
+    if (!vehicle || !player) {
+        Engine::Log::Error("No player vehicle or player to seat");
+        return;
+    }
+    vehicle->SetDriver(player);
+}
+
 void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     auto* orbit = globalOrbitCamera.Get();
     if (!orbit || !vehicle) return;
@@ -53,7 +64,18 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
     orbit->SetActive(true);
 }
 
-void GameManager::OpenVehicleSelectMenu() { Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered"); }
+void GameManager::OpenVehicleSelectMenu() {
+    // A vehicle chosen in the catalogue is spawned where the current one stands.
+    auto* spawner = Engine::SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
+    if (auto* vehicle = spawner ? spawner->SpawnedVehicle() : nullptr) {
+        auto* pose = vehicle->GetTransform();
+        spawner->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
+        EnableOrbitCamera(vehicle);
+    } else {
+        Engine::Log::Warning("No spawned player vehicle to put the vehicle catalogue around.");
+    }
+    Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");
+}
 
 void GameManager::CustomizeVehicle(PlayerVehicleController* vehicle) {
     EnableOrbitCamera(vehicle);

@@ -47,8 +47,11 @@ public:
     bool IsTutorialShowed() const;
     void SetIsTutorialShowed(bool value);
 
+    // Seats the player in the player vehicle for the rest of the scene.
+    void SetCanNotGetOffVehicle();
     void EnableOrbitCamera(PlayerVehicleController* vehicle);
-    // The vehicle catalogue; its screen is logged as not registered until it is built.
+    // Moves the scene's spawner to the spawned vehicle's pose, puts the orbit camera on it and opens
+    // the vehicle catalogue (logged as not registered until it is built).
     void OpenVehicleSelectMenu();
     // Orbit camera on the vehicle, then its customization menu (logged as not registered until it
     // is built).

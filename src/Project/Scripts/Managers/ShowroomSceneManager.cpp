@@ -4,6 +4,7 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Log.h"
 
@@ -33,14 +34,18 @@ void ShowroomSceneManager::OpenStartScreen() {
     using NorvixGames::VixGUI::ViewportManager;
     switch (StartMode()) {
     case ShowroomMode::Tuning:
-        if (auto* game = GameManager::Instance()) game->CustomizeVehicle(nullptr);
+        if (auto* game = GameManager::Instance()) game->CustomizeVehicle(GameManager::PlayerVehicle());
         else Engine::Log::Warning("No game manager in the showroom to open the tuning of the vehicle.");
         break;
     case ShowroomMode::Showroom:
         Engine::Log::Warning("UIVehicleSelectMenuScreen is not registered");
         break;
     case ShowroomMode::MainMenu:
-        ViewportManager::ChangeViewport(Viewport::Create<UIMainMenuScreen>(0), true);
+        try {
+            ViewportManager::ChangeViewport(Viewport::Create<UIMainMenuScreen>(0), true);
+        } catch (const NorvixGames::VixGUI::UIScreenNotFoundException&) {
+            Engine::Log::Warning("UIMainMenuScreen is not registered");
+        }
         break;
     }
 }
@@ -48,6 +53,9 @@ void ShowroomSceneManager::OpenStartScreen() {
 void ShowroomSceneManager::Start() { StartCoroutine(StartRoutine()); }
 
 Engine::Routine ShowroomSceneManager::StartRoutine() {
+    // The screens open around the standing vehicle, so a showroom without a spawner opens none.
+    co_await Engine::WaitUntil([] { return GameManager::PlayerVehicle() != nullptr; });
+    if (auto* game = GameManager::Instance()) game->EnableOrbitCamera(GameManager::PlayerVehicle());
     co_await Engine::WaitForSeconds{StartDelay};
     if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
     OpenStartScreen();

@@ -4,7 +4,8 @@
 
 namespace Project {
 
-// The showroom scene's manager: it opens the start screen that whoever loaded the scene chose.
+// The showroom scene's manager: once the player vehicle stands and the load is over, it puts the
+// orbit camera on the vehicle and opens the start screen that whoever loaded the scene chose.
 class ShowroomSceneManager : public NorvixGames::Patterns::SingletonComponent<ShowroomSceneManager> {
 public:
     enum class ShowroomMode { MainMenu = 0, Showroom = 1, Tuning = 2 };
@@ -16,7 +17,7 @@ public:
     // Load hook after the first scene.
     static void Init();
 
-    // Opens the screen of the start mode.
+    // Opens the screen of the start mode; a screen not registered is logged and skipped.
     static void OpenStartScreen();
 
     void Start() override;

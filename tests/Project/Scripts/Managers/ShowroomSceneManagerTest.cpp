@@ -4,6 +4,8 @@
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "TestSupport/RuntimeTest.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +49,15 @@ TEST_F(ShowroomSceneManagerTest, TheBootSetsTheMainMenuAndLoadShowroomResumesBef
 
     GameManager::LoadShowroom(Mode::Showroom);
     EXPECT_EQ(ShowroomSceneManager::StartMode(), Mode::Tuning) << "a load already runs: nothing changes";
+}
+
+TEST_F(ShowroomSceneManagerTest, AShowroomWithoutASpawnerOpensNoScreen) {
+    Make("Game")->AddComponent<GameManager>();
+    Make("Showroom")->AddComponent<ShowroomSceneManager>();
+    Engine::Log::Capture log;
+    runtime->RunFor(2.f);
+    EXPECT_EQ(NorvixGames::VixGUI::ViewportManager::CurrentViewport(), nullptr);
+    EXPECT_FALSE(log.Contains("is not registered"));
 }
 
 } // namespace
