@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
 #include "content/UI/MissionHud.h"
@@ -17,6 +18,8 @@
 
 // Runs the built `drive` next to this test binary, as a player would from a shell.
 namespace {
+
+using TestSupport::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -77,7 +80,7 @@ constexpr const char* Session =
     "at 560 capture driving.png\n"
     "DRIVING"
     "at 600 axis Vertical -1\n"
-    "at 758 axis Vertical 0\n"
+    "at 712 axis Vertical 0\n"
     "# inside view, door open, out\n"
     "at 780 press NextCamera\n"
     "at 782 release NextCamera\n"
@@ -304,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"CaptureOutsideTheFolder", "--headless --script BAD", "at 1 capture ../../x.png\n", 2,
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 } // namespace
 
