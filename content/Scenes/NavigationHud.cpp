@@ -8,6 +8,7 @@
 #include "NorvixGames/Navigators/UIHorizontalCompassMarker.h"
 #include "NorvixGames/Utilities/ComponentExtensions.h"
 #include "content/Scenes/MapNavigation.h"
+#include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/LocalizeStringEvent.h"
@@ -27,16 +28,7 @@ using namespace Engine;
 using namespace NorvixGames::MinimapSystem;
 using namespace NorvixGames::Navigators;
 
-// Anchored at one point of the parent (0..1 each way), its pivot there too, offset in pixels.
-RectTransform* Pinned(const std::string& name, SceneObject* parent, Vector2 anchor, Vector2 offset, Vector2 size) {
-    auto* rect = UI::CreateUIObject(name, parent);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
-}
+constexpr auto Pinned = &ScreenKit::Pinned;
 
 RectTransform* Stretched(const std::string& name, SceneObject* parent, float inset = 0.f) {
     auto* rect = UI::CreateUIObject(name, parent);

@@ -12,6 +12,8 @@
 #include "NorvixGames/PhotoMode/PhotoModePauser.h"
 #include "NorvixGames/PhotoMode/PhotoModeStickerController.h"
 #include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/UI/PhotoMode/UIPhotoModeCloseButton.h"
+#include "Project/Scripts/UI/PhotoMode/UIPhotoModeShareButton.h"
 #include "content/UI/UITheme.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/CameraOffset.h"
@@ -357,6 +359,11 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     }
 
     auto* stickers = Stickers(overlay, menuObject, inputs);
+    // Sharing keeps the menus out of the picture; closing leaves the photo mode.
+    auto* share = TextButton("Share", Row("Share", menuObject, 34.f)->GetSceneObject(), "Share");
+    share->GetSceneObject()->AddComponent<Project::UIPhotoModeShareButton>()->hiddenElements = {menuObject};
+    auto* close = TextButton("Close", Row("Close", menuObject, 34.f)->GetSceneObject(), "Close");
+    close->GetSceneObject()->AddComponent<Project::UIPhotoModeCloseButton>();
 
     // Help along the bottom edge; the sticker bar replaces it in sticker mode.
     auto* bars = overlay->AddComponent<PM::InfoBarController>();

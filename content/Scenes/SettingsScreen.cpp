@@ -16,6 +16,7 @@
 #include "Project/Scripts/UI/Settings/VehicleDamagesSwitch.h"
 #include "Project/Scripts/UI/Settings/WeatherTypeSwitch.h"
 #include "content/Scenes/GameScreens.h"
+#include "content/Scenes/PrivacyObjects.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/ui/Button.h"
@@ -75,6 +76,11 @@ Row Text(const char* name, const char* text, const char* entry) {
     };
 }
 
+// The button that reopens the first-run consent dialogs; hidden where no consent step ran.
+Row Privacy() {
+    return [](Engine::SceneObject* panel) { return Kit::RectOf(BuildGDPRConsentFormButton(panel))->ParentRectTransform(); };
+}
+
 struct Tab {
     const char* name;
     const char* caption;
@@ -91,7 +97,7 @@ std::vector<Tab> Tabs() {
         {"Game", "Game", "TabGame",
          {OnOff<DayNightCycleSwitch>("DayNightCycle", "Day-night cycle", "DayNightCycle", "On", "Off"),
           Switch<WeatherTypeSwitch>("WeatherType", "Weather", "Weather"),
-          Slider<UIAudioVolume>("Volume", "Volume", "Volume", 0.f, 1.f, "%.0f%%", 100.f)}},
+          Slider<UIAudioVolume>("Volume", "Volume", "Volume", 0.f, 1.f, "%.0f%%", 100.f), Privacy()}},
         {"Controls", "Controls", "TabControls",
          {Text("Keys", "W A S D: drive   F: get in or out   Esc: pause", "ControlsKeys")}},
         {"Vehicle", "Vehicle", "TabVehicle",

@@ -67,6 +67,8 @@ static const bool registered = [] {
         BuildMenuScreens();
         BuildSettingsScreen();
         BuildPauseScreens();
+        BuildPlayScreen();
+        BuildLevelScreens();
         BuildReviewDialog();
         BuildGarageScreens();
         BuildGlobalAdManagers();

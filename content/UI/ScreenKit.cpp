@@ -59,12 +59,26 @@ Engine::RectTransform* ScreenKit::Stretched(const std::string& name, Engine::Sce
     rect->SetAnchorMin({0.f, 0.f});
     rect->SetAnchorMax({1.f, 1.f});
     rect->SetSizeDelta({0.f, 0.f});
+    // A new object sits at its parent's pivot, which is not the centre of a pinned parent.
+    rect->SetAnchoredPosition({0.f, 0.f});
     return rect;
 }
 
 Engine::RectTransform* ScreenKit::Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size) {
     auto* rect = Engine::UI::CreateUIObject(name, parent);
     rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition({0.f, 0.f});
+    return rect;
+}
+
+Engine::RectTransform* ScreenKit::Pinned(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 anchor,
+                                         Engine::Vector2 offset, Engine::Vector2 size) {
+    auto* rect = Engine::UI::CreateUIObject(name, parent);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
     return rect;
 }
 

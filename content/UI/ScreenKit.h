@@ -34,6 +34,9 @@ public:
     static Engine::RectTransform* RectOf(const Engine::Component* component);
     // A rectangle filling its parent.
     static Engine::RectTransform* Stretched(const std::string& name, Engine::SceneObject* parent);
+    // Anchored at one point of the parent (0..1 each way), its pivot there too, offset in pixels.
+    static Engine::RectTransform* Pinned(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 anchor,
+                                         Engine::Vector2 offset, Engine::Vector2 size);
     // A rectangle of that size, centred in its parent until a stack places it.
     static Engine::RectTransform* Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size);
     // A text filling its parent; with a table entry it follows the selected language.

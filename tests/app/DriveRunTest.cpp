@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
 #include "content/UI/MissionHud.h"
@@ -17,6 +18,8 @@
 
 // Runs the built `drive` next to this test binary, as a player would from a shell.
 namespace {
+
+using TestSupport::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -77,7 +80,7 @@ constexpr const char* Session =
     "at 560 capture driving.png\n"
     "DRIVING"
     "at 600 axis Vertical -1\n"
-    "at 758 axis Vertical 0\n"
+    "at 712 axis Vertical 0\n"
     "# inside view, door open, out\n"
     "at 780 press NextCamera\n"
     "at 782 release NextCamera\n"
@@ -305,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"},
         BadStart{"UnknownShowroomMode", "--headless --showroom Garage", nullptr, 2, "bad value 'Garage' for --showroom"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 } // namespace
 
@@ -362,6 +365,68 @@ TEST_F(DriveRunTest, TheShowroomMenusAreReachedWithTheMouseAndTheBackKeyAndDrawn
 }
 
 } // namespace
+
+namespace {
+
+// On the map: the play screen, the tutorial of the first run closed by its back button, a walk to
+// the car and a drive with the dashboard, the pause menu from the play screen's button, the photo
+// mode with a share and its close button. Clicks are screen points from the bottom left.
+constexpr const char* HudTour =
+    "at 40 capture hud-on-foot.png\n"
+    "at 100 capture hud-tutorial.png\n"
+    "at 120 click 640 242\n"
+    "at 150 axis Vertical 1\n"
+    "at 270 axis Vertical 0\n"
+    "at 270 axis LookHorizontal -0.5\n"
+    "at 360 axis LookHorizontal 0\n"
+    "at 360 axis LookVertical -0.5\n"
+    "at 370 axis LookVertical 0\n"
+    "at 385 press VehicleGetOn\n"
+    "at 387 release VehicleGetOn\n"
+    "at 440 axis Vertical 1\n"
+    "at 540 capture hud-driving.png\n"
+    "at 541 axis Vertical 0\n"
+    "at 545 click 1180 438\n"
+    "at 580 capture hud-pause.png\n"
+    "at 582 press Pause\n"
+    "at 583 release Pause\n"
+    "at 610 click 1180 198\n"
+    "at 650 capture hud-photo.png\n"
+    "at 652 click 214 103\n"
+    "at 700 click 214 61\n"
+    "at 730 capture hud-photo-closed.png\n"
+    "at 740 quit\n";
+
+} // namespace
+
+TEST_F(DriveRunTest, TheMapOpensThePlayScreenThenTheTutorialOnceAndEveryHudScreenIsDrawnLegibly) {
+    std::ofstream(dir.Root() / "hud.txt") << HudTour;
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "hud.txt").string() +
+                                "' --capture-dir '" + (dir.Root() / "hud").string() + "'",
+                            dir.Root() / "data", "env DRIVE_CACHE_DIR='" + (dir.Root() / "cache").string() + "' ");
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = run.output.find("scene 'MapScene' loaded");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    for (const char* screen : {"UIPlayMenuScreen", "UITutorialMenuScreen", "UIPlayMenuScreen", "UIPauseMenuScreen",
+                               "UIPlayMenuScreen", "(none)", "UIPlayMenuScreen"}) {
+        at = run.output.find(std::string("viewport: ") + screen + "\n", at);
+        ASSERT_NE(at, std::string::npos) << screen << " in\n" << run.output;
+        ++at;
+    }
+    EXPECT_NE(SummaryOf(run.output).find("player in '"), std::string::npos) << run.output;
+    for (const char* picture : {"hud-on-foot", "hud-tutorial", "hud-driving", "hud-pause", "hud-photo", "hud-photo-closed"})
+        ExpectNotBlank(dir.Root() / "hud" / (std::string(picture) + ".png"));
+    // The share left its picture in the cache.
+    size_t pictures = 0;
+    if (fs::exists(dir.Root() / "cache"))
+        for (auto& entry : fs::directory_iterator(dir.Root() / "cache")) pictures += entry.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1u);
+
+    // The second run shows only the play screen.
+    DriveResult again = Drive("--headless --scene MapScene --seconds 3", dir.Root() / "data");
+    EXPECT_NE(again.output.find("viewport: UIPlayMenuScreen"), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("viewport: UITutorialMenuScreen"), std::string::npos) << again.output;
+}
 
 namespace {
 

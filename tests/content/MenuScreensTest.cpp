@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "TestSupport/CaseName.h"
 #include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
@@ -36,6 +37,8 @@
 
 namespace ContentTesting {
 namespace {
+
+using TestSupport::PrintTo;
 
 using namespace Project;
 using Engine::Time;
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Navigation{"PauseTuningGarage", From::Pause, "UIPauseMenuScreen", "TuningGarage", "LoadingScreen", 1, 1},
         Navigation{"WeatherBack", From::Weather, "UIWeatherMenuScreen", "Panel/Back", "UIMainMenuScreen", 0, 0},
         Navigation{"ExitDialogCancel", From::ExitDialog, "UIExitDialogScreen", "Panel/Buttons/Cancel", "UIMainMenuScreen", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 struct BackStep {
     const char* name;
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackTest,
                                            BackStep{"Settings", "Settings", "UISettingsMenuScreen", "Back"},
                                            BackStep{"Tutorial", "Tutorial", "UITutorialMenuScreen", "Back"},
                                            BackStep{"DailySpin", "FortuneWheel", "UIDailySpinMenuScreen", "Back"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(MenuScreensTest, TheMainMenuHidesItsQuitAndSecondSettingsButtonsFromItsFirstFrame) {
     EXPECT_FALSE(Find("UIMainMenuScreen", "Quit")->ActiveSelf());

@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/IWheelRigWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -49,7 +50,7 @@ struct SweepResult {
 // transforms, runs the step hooks (joints, vehicles) and the wheels, simulates, writes dynamic
 // bodies back to their transforms, runs the hooks again and delivers contact and trigger notices
 // to the behaviours of the objects involved (and of their bodies' objects).
-class PhysicsWorld : public RuntimeService {
+class PhysicsWorld : public RuntimeService, private IWheelRigWorld {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -114,7 +115,6 @@ private:
     friend class Collider;
     friend class Rigidbody;
     friend class WheelCollider;
-    friend class WheelRig;
     struct ContactRecord;
     struct TouchingPair;
     struct PendingNotice;
@@ -137,6 +137,9 @@ private:
     void Register(WheelCollider* w);
     void Unregister(WheelCollider* w);
     void RegroupWheels();
+    uint32_t WheelCollisionMask(int layer) const override { return CollisionMask(layer); }
+    bool WheelRaycast(const Vector3& origin, const Vector3& direction, float length, int layerMask,
+                      const Rigidbody* ignore, RaycastHit& hit) override;
     template <class F> void ForEachHook(F&& call);
 
     // Placement.

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/IWheelRigWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -38,9 +38,7 @@ public:
         float length = ray.Magnitude();
         if (length <= 0.f) return nullptr;
         RaycastHit hit;
-        if (!rig.world.Raycast(origin, ray / length, length, mask, QueryTriggerInteraction::Ignore, &hit, rig.body,
-                               nullptr))
-            return nullptr;
+        if (!rig.world.WheelRaycast(origin, ray / length, length, mask, rig.body, hit)) return nullptr;
         result.m_hitPointInWorld = ToBt(hit.point);
         result.m_hitNormalInWorld = ToBt(hit.normal);
         result.m_distFraction = hit.distance / length;
@@ -66,7 +64,7 @@ private:
     WheelRig& rig;
 };
 
-WheelRig::WheelRig(PhysicsWorld& world, Rigidbody& body, std::vector<WheelCollider*> members)
+WheelRig::WheelRig(IWheelRigWorld& world, Rigidbody& body, std::vector<WheelCollider*> members)
     : world(world), body(&body), wheels(std::move(members)), tyres(wheels.size()),
       raycaster(std::make_unique<Raycaster>(*this)) {
     vehicle = std::make_unique<Vehicle>(*this, body.BulletBody(), raycaster.get());
@@ -111,7 +109,7 @@ void WheelRig::Step(float dt) {
 // moves the wheel.
 void WheelRig::Sync() {
     btRigidBody& chassis = *body->BulletBody();
-    raycaster->mask = static_cast<int>(world.CollisionMask(body->GetSceneObject()->Layer()));
+    raycaster->mask = static_cast<int>(world.WheelCollisionMask(body->GetSceneObject()->Layer()));
     const Transform* bodyTransform = body->GetTransform();
     Vector3 bodyPosition = bodyTransform->Position();
     Quaternion toBody = Quaternion::Inverse(bodyTransform->Rotation());

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class PhysicsWorld;
+class IWheelRigWorld;
 class Rigidbody;
 class WheelCollider;
 
@@ -15,7 +15,7 @@ class WheelCollider;
 // by the physics world, which regroups the wheels whenever wheels or bodies come and go.
 class WheelRig {
 public:
-    WheelRig(PhysicsWorld& world, Rigidbody& body, std::vector<WheelCollider*> wheels);
+    WheelRig(IWheelRigWorld& world, Rigidbody& body, std::vector<WheelCollider*> wheels);
     ~WheelRig();
     WheelRig(const WheelRig&) = delete;
     WheelRig& operator=(const WheelRig&) = delete;
@@ -39,7 +39,7 @@ private:
     void Friction(float dt);
     void ReadBack(float dt);
 
-    PhysicsWorld& world;
+    IWheelRigWorld& world;
     Rigidbody* body;
     std::vector<WheelCollider*> wheels;
     std::vector<TyreState> tyres;

@@ -204,14 +204,18 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     if (!pointer) return;
     auto& data = pointer->data;
     SceneObject* over = Raycast(position);
+    // A handler may switch this event system off, which lets go of every pointer.
+    auto released = [&] { return !pointers.contains(pointerId); };
     if (pointer->pressed) {
         pointer->pressed = false;
         Send<IPointerUpHandler>(data.PointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        if (released()) return;
         auto* clickTarget = pointer->clickTarget.Get();
         if (pointer->eligibleForClick && clickTarget &&
             clickTarget == PointerEvents::GetEventHandler<IPointerClickHandler>(over))
             PointerEvents::Execute<IPointerClickHandler>(clickTarget,
                                                         [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        if (released()) return;
         if (data.Dragging)
             Send<IEndDragHandler>(data.PointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         data.Dragging = false;

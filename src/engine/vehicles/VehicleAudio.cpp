@@ -29,6 +29,17 @@ void VehicleAudio::Update() {
     float speed = c ? c->Speed() : 0.f;
     float throttle = c ? c->ThrottleInput() : 0.f;
     int gears = static_cast<int>(gearTopSpeeds.size());
+    float range = maxRpm - idleRpm;
+
+    if (c && !c->Wheels().empty()) {
+        // A car on wheels: the sound follows the gearbox that drives it.
+        gear = c->Gear();
+        float target = c->EngineRpm();
+        if (gear == 0) target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;
+        else target = Mathf::Max(target, idleRpm + range * PullAwayShare * Mathf::Abs(throttle));
+        rpm += (target - rpm) * Mathf::Clamp01(Time::DeltaTime() * Response);
+        return;
+    }
 
     if (speed < -RestSpeed || (throttle < -PedalThreshold && speed < RestSpeed)) {
         gear = -1;
@@ -40,7 +51,6 @@ void VehicleAudio::Update() {
         gear = 0;
     }
 
-    float range = maxRpm - idleRpm;
     float target = idleRpm;
     if (gear == 0) {
         target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;

@@ -7,11 +7,13 @@ namespace Engine {
 
 class VehicleController;
 
-// The engine's revolutions and gear, from the speed and throttle of the VehicleController on the
-// same object, through a simple gearbox: it shifts up past a gear's top speed and down below 85 %
-// of the previous gear's; reverse (-1) while rolling or pulling backwards, neutral (0) at rest.
-// Within a gear the revolutions rise from idle to the maximum with the share of the gear's top
-// speed; at pull-away the throttle holds them up. They follow their target smoothly each frame.
+// The engine's revolutions and gear of the VehicleController on the same object. A controller
+// with wheels reports its own gearbox, which drives the car. Without wheels they are estimated from
+// its speed and throttle through a simple gearbox: it shifts up past a gear's top speed and down
+// below 85 % of the previous gear's; reverse (-1) while rolling or pulling backwards, neutral (0)
+// at rest; within a gear the revolutions rise from idle to the maximum with the share of the gear's
+// top speed. Either way, at pull-away the throttle holds them up, in neutral it revs them, and they
+// follow their target smoothly each frame.
 class VehicleAudio : public Behaviour {
 public:
     float EngineRpm() const { return rpm; }

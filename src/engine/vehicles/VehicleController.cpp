@@ -1,5 +1,7 @@
 #include "engine/vehicles/VehicleController.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +17,10 @@ constexpr float AssistMinSpeed = 3.f;
 // Sideways sliding (m/s) that a spinning tyre counts at least, so that a little spin does not take
 // all its side grip at once.
 constexpr float SpinSlipFloor = 0.5f;
+// Below this speed (m/s) and pedal the gearbox rests in neutral.
+constexpr float RestSpeed = 0.5f;
+constexpr float PedalThreshold = 0.05f;
+constexpr float RpmPerRadian = 60.f / (2.f * Mathf::PI);
 
 float Share(float frontShare, bool isFront) { return 2.f * (isFront ? frontShare : 1.f - frontShare); }
 
@@ -22,12 +28,12 @@ float Share(float frontShare, bool isFront) { return 2.f * (isFront ? frontShare
 
 bool VehicleWheel::IsGrounded() const { return wheelCollider && wheelCollider->IsGrounded(); }
 
-VehicleController::VehicleController() = default;
+VehicleController::VehicleController() : engineRpm(tuning.idleRpm) {}
 
 VehicleController::VehicleController(const VehicleController& other)
     : Behaviour(other), IPhysicsStepHook(), throttleInput(other.throttleInput), brakeInput(other.brakeInput),
       handbrakeInput(other.handbrakeInput), steerInput(other.steerInput), wheels(other.wheels), tuning(other.tuning),
-      steerAngle(other.steerAngle) {}
+      steerAngle(other.steerAngle), engineRpm(other.tuning.idleRpm) {}
 
 VehicleController::~VehicleController() {
     if (world) world->RemoveStepHook(this);
@@ -72,6 +78,8 @@ void VehicleController::Reset() {
     b->SetRotation(Quaternion::LookRotation(heading.Normalized(), Vector3::Up()));
     b->SetVelocity(Vector3::Zero());
     b->SetAngularVelocity(Vector3::Zero());
+    gear = 0;
+    engineRpm = tuning.idleRpm;
 }
 
 void VehicleController::OnEnable() {
@@ -96,13 +104,19 @@ void VehicleController::OnBeforeSimulate(float) {
     Vector3 com = b->CenterOfMass();
     front.assign(wheels.size(), 0);
     mounts.assign(wheels.size(), Vector3::Zero());
+    float radii = 0.f;
+    int counted = 0;
     for (size_t i = 0; i < wheels.size(); ++i) {
         WheelCollider* c = wheels[i].wheelCollider.Get();
         if (!c) continue;
         mounts[i] = t->InverseTransformPoint(c->GetTransform()->Position());
         front[i] = mounts[i].z > com.z;
+        radii += c->Radius();
+        ++counted;
     }
+    wheelRadius = counted > 0 ? radii / static_cast<float>(counted) : 0.f;
     float speed = Speed();
+    Shift(speed);
     Steer(*b, speed);
     Drive(*b);
     if (b->IsSleeping()) return;
@@ -125,12 +139,55 @@ void VehicleController::Steer(Rigidbody& b, float speed) {
         if (WheelCollider* c = wheels[i].wheelCollider.Get()) c->SetSteerAngle(front[i] ? steerAngle : 0.f);
 }
 
+float VehicleController::GearRatio(int gearIndex) const {
+    if (gearIndex < 0) return tuning.reverseRatio;
+    if (gearIndex == 0 || tuning.gearRatios.empty()) return 0.f;
+    return tuning.gearRatios[static_cast<size_t>(std::min<int>(gearIndex, static_cast<int>(tuning.gearRatios.size())) - 1)];
+}
+
+float VehicleController::RpmInGear(int gearIndex, float speed) const {
+    if (wheelRadius <= 0.f) return 0.f;
+    return Mathf::Abs(speed) / wheelRadius * RpmPerRadian * Mathf::Abs(GearRatio(gearIndex)) * tuning.finalDrive;
+}
+
+void VehicleController::Shift(float speed) {
+    int gears = static_cast<int>(tuning.gearRatios.size());
+    auto rpmIn = [&](int g) { return RpmInGear(g, speed); };
+    if (speed < -RestSpeed || (throttleInput < -PedalThreshold && speed < RestSpeed)) {
+        gear = -1;
+    } else if (gears > 0 && (speed > RestSpeed || throttleInput > PedalThreshold)) {
+        gear = std::clamp(gear, 1, gears);
+        while (gear < gears && rpmIn(gear) > tuning.upshiftRpm) ++gear;
+        // The lower gear must not land past the upshift point, or the box would hunt.
+        while (gear > 1 && rpmIn(gear) < tuning.downshiftRpm && rpmIn(gear - 1) < tuning.upshiftRpm) --gear;
+    } else {
+        gear = 0;
+    }
+    engineRpm = Mathf::Max(tuning.idleRpm, rpmIn(gear));
+}
+
+// The force of the gear the throttle pulls in: pulling against the way the car rolls, the engine
+// pushes through the first gear of the throttle's way.
+float VehicleController::DriveForce(float speed) const {
+    if (throttleInput == 0.f) return 0.f;
+    float firstRatio = GearRatio(1);
+    if (firstRatio <= 0.f) return 0.f;
+    int pulling = throttleInput > 0.f ? (gear > 0 ? gear : 1) : -1;
+    float rpm = pulling == gear ? engineRpm : Mathf::Max(tuning.idleRpm, RpmInGear(pulling, speed));
+    if (rpm >= tuning.maxRpm) return 0.f;
+    float peak = 0.f;
+    for (const Keyframe& k : tuning.engineTorqueCurve.Keys()) peak = Mathf::Max(peak, k.value);
+    if (peak <= 0.f) return 0.f;
+    float torqueShare = Mathf::Max(0.f, tuning.engineTorqueCurve.Evaluate(rpm)) / peak;
+    return throttleInput * tuning.maxDriveForce * torqueShare * Mathf::Abs(GearRatio(pulling)) / firstRatio;
+}
+
 void VehicleController::Drive(Rigidbody& b) {
     int frontCount = 0, rearCount = 0;
     for (size_t i = 0; i < wheels.size(); ++i)
         if (wheels[i].wheelCollider) (front[i] ? frontCount : rearCount)++;
     float speed = Speed();
-    float drive = throttleInput * tuning.maxDriveForce;
+    float drive = DriveForce(speed);
     if ((drive > 0.f && speed > tuning.maxSpeed) || (drive < 0.f && speed < -tuning.maxReverseSpeed)) drive = 0.f;
     float frontDrive = rearCount == 0 ? 1.f : frontCount == 0 ? 0.f : Mathf::Clamp01(tuning.driveBalance);
     float frontBrake = rearCount == 0 ? 1.f : frontCount == 0 ? 0.f : Mathf::Clamp01(tuning.brakeBalance);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/IPhysicsStepHook.h"
 
@@ -30,12 +31,26 @@ struct VehicleWheel {
 // quantity between the axles (0.5 is even) and then evenly between an axle's wheels.
 struct VehicleTuning {
     // Engine and brakes.
-    float maxDriveForce = 8000.f;   // newtons at full throttle, whole car
+    float maxDriveForce = 8000.f;   // newtons at full throttle, whole car, in first gear at peak torque
     float maxSpeed = 55.f;          // m/s beyond which the engine stops pushing forward
     float maxReverseSpeed = 12.f;   // m/s, backwards
     float maxBrakeForce = 15000.f;  // newtons at full brake, whole car
     float driveBalance = 0.5f;      // front share of the drive force
     float brakeBalance = 0.6f;      // front share of the brake force
+
+    // Engine and gearbox. The engine turns at the wheels' speed times the gear's ratio times the
+    // final drive, never below idle; its torque is the curve's share of the peak (by rpm) and none
+    // past maxRpm, so each gear tops out where the engine reaches it. The drive force scales with
+    // the gear's ratio against first gear's. The gearbox shifts up past upshiftRpm and down below
+    // downshiftRpm; it is in reverse (-1) while rolling or pulling backwards, in neutral (0) at rest.
+    AnimationCurve engineTorqueCurve{{800.f, 0.6f}, {4000.f, 1.f}, {7000.f, 0.8f}};
+    float idleRpm = 800.f;
+    float maxRpm = 7000.f;
+    float upshiftRpm = 6500.f;
+    float downshiftRpm = 3000.f;
+    std::vector<float> gearRatios{7.56f, 4.25f, 2.84f, 2.06f, 1.58f, 1.24f};
+    float reverseRatio = 6.1f;
+    float finalDrive = 3.5f;
 
     // Tyres. A tyre's grip is its load times the tyre friction times its axle's share (times 2,
     // so that an even balance leaves both axles at the tyre friction). Drive force beyond the grip
@@ -96,6 +111,9 @@ public:
     float Speed() const;
     // Degrees the front wheels are steered now; positive right.
     float SteerAngle() const { return steerAngle; }
+    // The gearbox: negative reverse, 0 neutral, else the forward gear from 1.
+    int Gear() const { return gear; }
+    float EngineRpm() const { return engineRpm; }
 
     std::vector<VehicleWheel>& Wheels() { return wheels; }
     const std::vector<VehicleWheel>& Wheels() const { return wheels; }
@@ -120,6 +138,10 @@ private:
     void OnBodyLeaving(Rigidbody&) override {}
     void OnBodyRebuilt(Rigidbody&) override {}
     void OnWorldGone() override { world = nullptr; }
+    void Shift(float speed);
+    float GearRatio(int gearIndex) const;
+    float RpmInGear(int gearIndex, float speed) const;
+    float DriveForce(float speed) const;
     void Drive(Rigidbody& body);
     void Steer(Rigidbody& body, float speed);
     void AntiRoll(Rigidbody& body);
@@ -135,6 +157,10 @@ private:
     PhysicsWorld* world = nullptr;
     mutable Ref<Rigidbody> body;
     float steerAngle = 0.f;
+    int gear = 0;
+    float engineRpm = 0.f;
+    // Mean radius of the wheels, metres, for the engine's revolutions.
+    float wheelRadius = 0.f;
     // Per wheel, this step: on the front axle, and its place in the body's frame.
     std::vector<char> front;
     std::vector<Vector3> mounts;

@@ -6,6 +6,7 @@
 #include "NorvixGames/AudioSystem/AudioVolumeManager.h"
 #include "NorvixGames/AudioSystem/AudioVolumeSlider.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UI.h"
@@ -15,6 +16,8 @@ using namespace NorvixGames::AudioSystem;
 using NorvixGames::QuickDatabase::QuickDB;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class AudioVolumeTest : public TestSupport::RuntimeTest {
 protected:
@@ -72,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(AudioSystem, AudioVolumeTable,
                                            VolumeCase{"Tenth", 0.1f, 0.1f, -20.f}, VolumeCase{"Zero", 0.f, 0.f, -80.f},
                                            VolumeCase{"AboveOne", 1.7f, 1.f, 0.f},
                                            VolumeCase{"BelowZero", -0.2f, 0.f, -80.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(AudioVolumeTest, WithNothingStoredTheMixerIsAtTheInitialValueAndNothingIsWritten) {
     Manager();

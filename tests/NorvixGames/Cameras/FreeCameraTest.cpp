@@ -6,6 +6,7 @@
 
 #include "NorvixGames/Cameras/FreeCamera.h"
 #include "NorvixGames/Cameras/FreeCameraStandardInputProvider.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,8 @@ using namespace NorvixGames::Cameras;
 using Engine::MathTest::Near;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 constexpr float Dt = 1.f / 64.f; // exact in binary, so times add up exactly
 
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, FreeCameraSpeedTest,
                                            SpeedCase{"AtMaximum", 150.f, 80.f, 150.f, 10.f, 2.5f, 7.f},
                                            SpeedCase{"PastMaximum", 200.f, 80.f, 150.f, 10.f, 2.5f, 7.f},
                                            SpeedCase{"EqualLimits", 150.f, 100.f, 100.f, 0.f, 0.f, 5.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(FreeCameraTest, SpeedOffsetsEaseAtTheirOwnRates) {
     BuildRig([](FreeCamera& r) { r.speedEffectModule.maxDistance = 2.f; });
@@ -218,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, FreeCameraRecenterTest,
                                            RecenterCase{"BackwardAloneDoesNothing", false, true, -10.f, 90.f},
                                            RecenterCase{"OffSwitches", false, false, 10.f, 90.f},
                                            RecenterCase{"BelowThreshold", true, true, 4.f, 90.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(FreeCameraTest, EveryInputRestartsTheRecenterDelay) {
     BuildRig([](FreeCamera& r) { r.rotateModule.SetForwardRecenter(true); });

@@ -15,6 +15,7 @@
 #include "NorvixGames/MinimapSystem/MinimapMarker.h"
 #include "NorvixGames/MinimapSystem/MinimapRenderImage.h"
 #include "NorvixGames/MinimapSystem/MinimapSettings.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchInput.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
+
+using TestSupport::PrintTo;
 
 using namespace Engine;
 using namespace NorvixGames::MinimapSystem;
@@ -113,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Time scale 0: the targets follow the finger, the camera stays.
         FrameCase{"StillAtTimeScaleZero", 1000.f, {}, 10.f, 0.f, 0.5f, 0.f, 1, -10.f, 1000.f, 0.f},
         FrameCase{"NonFiniteAxesAreIgnored", 500.f, {}, Nan, Nan, 0.5f, 1.f, 0, 0.f, 500.f, 0.f}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(MinimapTest, ZoomPercentFollowsTheEasedDistanceAndTheCameraTakesIt) {
     auto* map = MakeLargeMap([](LargeMapCamera& m) {

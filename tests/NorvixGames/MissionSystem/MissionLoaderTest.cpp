@@ -15,6 +15,7 @@
 #include "NorvixGames/MissionSystem/UIMissionExitButton.h"
 #include "NorvixGames/MissionSystem/UIMissionRestartButton.h"
 #include "NorvixGames/MissionSystem/UIMissionSelectButton.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,8 @@ using namespace Engine;
 using namespace NorvixGames::MissionSystem;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 constexpr const char* SceneName = "MissionLoaderTestScene";
 constexpr const char* Address = "test/mission";
@@ -137,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoaderCase{"UnloadOfNothingDoesNothing", "unload settle unload", {}, false},
                       LoaderCase{"AFailedLoadIsNotALoad", "fail load settle", {}, false},
                       LoaderCase{"ALoadAfterAFailureTriesAgain", "fail load settle load settle", LoadedOnce, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(MissionLoaderTest, AFailedLoadIsLoggedAndTheFinishedOperationNotifiesBeforeTheQueuedOneStarts) {
     Log::Capture log;

@@ -4,11 +4,14 @@
 #include "NorvixGames/Monetization/InterstitialAdEvent.h"
 #include "NorvixGames/Monetization/MonetizationData.h"
 #include "NorvixGames/Monetization/MonetizationUtility.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
+
+using TestSupport::PrintTo;
 
 using namespace NorvixGames::Monetization;
 
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{1, true, true}, {2, false, false}, {3, false, false}, {4, false, false}, {5, false, false},
                                   {6, false, false}, {7, false, false}, {8, false, false}, {9, false, false},
                                   {10, false, false}, {11, false, false}, {12, true, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(GlobalInterstitialAdManagerTest, PausedTimeDoesNotCountTowardsTheInterval) {
     AdvanceTo(5);

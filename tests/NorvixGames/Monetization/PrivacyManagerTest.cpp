@@ -2,6 +2,7 @@
 
 #include "NorvixGames/Monetization/GDPRConsentFormButton.h"
 #include "NorvixGames/Monetization/PrivacyManager.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/ConsentDialogService.h"
@@ -13,6 +14,8 @@ using NorvixGames::Monetization::GDPRConsentFormButton;
 using NorvixGames::Monetization::PrivacyManager;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 enum class Earlier { None, Consented, Declined };
 
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"ReturningAfterConsenting", Earlier::Consented, true, {}},
                       LaunchCase{"ReturningAfterDeclining", Earlier::Declined, true, {K::Sectioned}},
                       LaunchCase{"ReturningOutsideTheArea", Earlier::Consented, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(PrivacyManagerTest, TheConsentDialogHoldsTheAdsToggleOnThenThePartnerLinksThenThePrivacyPolicy) {
     Launch(true);
@@ -163,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(Monetization, ConsentButtonTable,
                          ::testing::Values(ButtonCase{"InTheArea", true, true, true},
                                            ButtonCase{"OutsideTheArea", false, true, false},
                                            ButtonCase{"WithoutAPrivacyManager", true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 } // namespace

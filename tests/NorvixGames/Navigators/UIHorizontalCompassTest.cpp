@@ -6,6 +6,7 @@
 #include "NorvixGames/Navigators/HorizontalCompassMarkerObject.h"
 #include "NorvixGames/Navigators/UIHorizontalCompass.h"
 #include "NorvixGames/Navigators/UIHorizontalCompassMarker.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/UITest.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,8 @@ using namespace Engine;
 using namespace NorvixGames::Navigators;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class UIHorizontalCompassTest : public TestSupport::UITest {
 protected:
@@ -106,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BearingCase{"Behind", {0.f, 0.f, -50.f}, 0.f, 1.f, 0.f},
                       BearingCase{"StraightAbove", {0.f, 80.f, 0.f}, 0.f, 0.5f, 1.f},
                       BearingCase{"PitchedCamera", AtBearing(90.f), 60.f, 0.75f, 1.f}),
-    [](const ::testing::TestParamInfo<BearingCase>& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(UIHorizontalCompassTest, AlphaFadesBetween90And135Degrees) {
     struct Case {

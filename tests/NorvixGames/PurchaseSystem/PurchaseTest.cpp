@@ -9,6 +9,7 @@
 #include "NorvixGames/PurchaseSystem/PaidObject.h"
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/VixGUI/BuyButton.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/ui/UI.h"
 
@@ -18,6 +19,8 @@ using NorvixGames::CurrencySystem::GameCurrencyRef;
 using NorvixGames::CurrencySystem::GameCurrencySettings;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class PurchaseTest : public TestSupport::RuntimeTest {
 protected:
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"NoPriceInTheCurrency", false, false, 1000, PurchaseResult::UnexpectedMoneyType, 1000, false},
                       PurchaseCase{"Short", false, true, 299, PurchaseResult::NotEnoughMoney, 299, false},
                       PurchaseCase{"ExactAtTheSecondPrice", false, true, 300, PurchaseResult::Complete, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(PurchaseTest, AReturnedItemStaysReturnedOverItsOwnedDefault) {
     item.purchaseOnInit = true;

@@ -2,6 +2,7 @@
 
 #include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@ using namespace NorvixGames::ReviewSystem;
 using NorvixGames::VixGUI::ViewportManager;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class ReviewManagerTest : public TestSupport::RuntimeTest {
 protected:
@@ -71,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Native Review Request Error: NetworkError"},
                       ReviewErrorCase{"Launch", false, StoreReviewError::QuotaExceeded,
                                       "Native Review Launch Error: QuotaExceeded"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(ReviewManagerTest, EnabledUntilStoredOtherwiseAndTheStoreLinkNamesTheApplication) {
     EXPECT_TRUE(ReviewManager::IsEnabled());

@@ -6,6 +6,7 @@
 #include "NorvixGames/TimedRewardSystem/TimedRewardSettings.h"
 #include "NorvixGames/TimedRewardSystem/WeightedPick.h"
 #include "NorvixGames/Utilities/InternetTime.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,8 @@ using NorvixGames::Utilities::InternetTime;
 using NorvixGames::Utilities::InternetTimeData;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 const DateTime Start(2024, 6, 1, 12, 0, 0);
 
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedRewardCollectTest,
                          ::testing::Values(CollectCase{"TwoBankedTimerRunning", false, 2, 2, 1, false},
                                            CollectCase{"TimerUpAndOneBanked", true, 1, 2, 1, true},
                                            CollectCase{"TimerUpOnly", true, 0, 1, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(TimedRewardTest, AddingExtraRewardsAnnouncesReadinessOnlyWhenItChanges) {
     QuickDB::Set(reward->key, TimedReward::SaveData{0, 0, Start + TimeSpan::FromHours(1)});
@@ -105,6 +108,7 @@ TEST_F(TimedRewardTest, AddingExtraRewardsAnnouncesReadinessOnlyWhenItChanges) {
 }
 
 struct CountdownCase {
+    const char* name;
     int64_t seconds;
     const char* text;
 };
@@ -117,9 +121,11 @@ TEST_P(CountdownTest, FormatsHoursOnlyFromOneHourOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CountdownTest,
-                         ::testing::Values(CountdownCase{3605, "01:00:05"}, CountdownCase{3599, "59:59"},
-                                           CountdownCase{25 * 3600 + 189, "25:03:09"}, CountdownCase{0, "00:00"},
-                                           CountdownCase{-7, "-00:-07"}));
+                         ::testing::Values(CountdownCase{"OverAnHour", 3605, "01:00:05"},
+                                           CountdownCase{"JustUnderAnHour", 3599, "59:59"},
+                                           CountdownCase{"OverADay", 25 * 3600 + 189, "25:03:09"},
+                                           CountdownCase{"Zero", 0, "00:00"}, CountdownCase{"Negative", -7, "-00:-07"}),
+                         TestSupport::CaseName());
 
 TEST_F(TimedRewardTest, ThePollAnnouncesReadinessOnceWhenTheTimerRunsOutAndNotWhilePaused) {
     QuickDB::Set(reward->key, TimedReward::SaveData{0, 0, Start + TimeSpan::FromSeconds(5)});

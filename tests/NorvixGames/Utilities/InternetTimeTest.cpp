@@ -3,6 +3,7 @@
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/Utilities/InternetTime.h"
 #include "NorvixGames/Utilities/InternetTimeSettings.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/LoopbackHttpServer.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,8 @@ using NorvixGames::Utilities::InternetTimeSettings;
 using TestSupport::StepUntil;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 constexpr int64_t Nov14_2023_221320 = 1'700'000'000;
 
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingServer{"Stalled", {}, 200, "1700000000", 1000, "time update request error: "},
                       FailingServer{"Refused", [] { return TestSupport::RawLoopbackServer::RefusingOrigin(); }, 0, "",
                                     0, "time update request error: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(InternetTimeTest, OfflineLaunchesAddTheirRealSecondsToTheSavedQuitTime) {
     WallClock::Set(DateTime(1999, 1, 1));

@@ -7,6 +7,7 @@
 #include "NorvixGames/Utilities/KeepWorldRotation.h"
 #include "NorvixGames/Utilities/ModularText3D.h"
 #include "NorvixGames/Utilities/RotateAround.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/render/Camera.h"
 
@@ -14,6 +15,8 @@ using namespace Engine;
 using namespace NorvixGames::Utilities;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class SceneUtilitiesTest : public TestSupport::RuntimeTest {
 protected:
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BillboardCase{"YawOnly", true, false, 0.f, 0.f, {20.f, 5.f, 0.f}, {20.f, 210.f, 0.f}},
                       BillboardCase{"PitchOnly", false, true, 0.f, 0.f, {0.f, 45.f, 0.f}, {-10.f, 45.f, 0.f}},
                       BillboardCase{"WithOffsets", true, true, 15.f, 5.f, {0.f, 0.f, 0.f}, {-5.f, 225.f, 0.f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(SceneUtilitiesTest, ABillboardWithoutAMainCameraHoldsStill) {
     auto* object = Make("Sign");

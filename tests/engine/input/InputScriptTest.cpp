@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/TouchInput.h"
 
 namespace {
+
+using TestSupport::PrintTo;
 
 using namespace Engine;
 using Phase = InputScriptPlayer::PointerPhase;
@@ -46,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownKey", "at 1 key Hyper", "line 1: unknown key 'Hyper'"},
         BadLine{"NegativeDragTime", "at 1 drag 0 0 1 1 -1", "line 1: negative drag time"},
         BadLine{"FractionalPriority", "at 1 camera Rig 2.5", "line 1: bad priority '2.5'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST(InputScriptTest, CommentsAndBlankLinesAreSkippedAndEqualFramesKeepTheirOrder) {
     auto script = ParseOk("# a run\n\nat 2 press Jump   # hop\nat 2 axis Horizontal -0.5\nat 9 quit\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,8 @@
 
 namespace Engine {
 namespace {
+
+using TestSupport::PrintTo;
 
 class CanvasDrawingTest : public TestSupport::RuntimeTest {
 protected:
@@ -190,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"Radial90FromBottomLeft", Image::Method::Radial90, 0, 0.5f, {{{0.2f, 0.8f}, true}, {{0.8f, 0.2f}, false}}},
         FillCase{"Empty", Image::Method::Horizontal, 0, 0.f, {{{0.01f, 0.5f}, false}}},
         FillCase{"Full", Image::Method::Radial360, 0, 1.f, {{{0.01f, 0.01f}, true}, {{0.99f, 0.99f}, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(CanvasDrawingTest, SlicedSpriteKeepsItsCornersAtTheirSize) {
     auto* canvas = NewCanvas("Canvas");

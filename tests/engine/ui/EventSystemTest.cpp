@@ -81,6 +81,20 @@ TEST_F(EventSystemTest, AButtonClicksWhenThePointerGoesDownAndUpOverIt) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(EventSystemTest, AClickThatSwitchesTheEventSystemOffEndsThere) {
+    for (int pointer : {0, 3}) {
+        log.clear();
+        auto* button = MakeButton("Off", {200.f, 200.f});
+        button->OnClick.AddListener([this] { events->SetEnabled(false); });
+        Click({200.f, 200.f}, pointer);
+        EXPECT_EQ(log, std::vector<std::string>{"Off clicked"}) << pointer;
+        EXPECT_FALSE(events->IsPointerOverObject(pointer));
+        events->SetEnabled(true);
+        Object::Destroy(button->GetSceneObject());
+        Step();
+    }
+}
+
 TEST_F(EventSystemTest, EventsGoUpTheHierarchyToTheFirstHandlerInOrder) {
     auto* outer = MakePanel("Outer", {300.f, 300.f}, {200.f, 200.f});
     auto* handler = MakePanel("Handler", {300.f, 300.f}, {100.f, 100.f}, outer->GetSceneObject());

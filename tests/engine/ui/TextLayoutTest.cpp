@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -15,6 +16,8 @@
 
 namespace Engine {
 namespace {
+
+using TestSupport::PrintTo;
 
 struct Utf8Case {
     const char* name;
@@ -40,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD"},
                       Utf8Case{"PastLastCodepoint", "\xF4\x90\x80\x80", U"\uFFFD"},
                       Utf8Case{"InvalidLead", "\xFF" "x", U"\uFFFDx"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 std::string Describe(const std::vector<StyledChar>& chars) {
     std::string out;

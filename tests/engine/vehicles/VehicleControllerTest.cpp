@@ -147,6 +147,113 @@ TEST_F(VehicleControllerTest, HandbrakeHoldsTheRearWheels) {
     EXPECT_EQ(car.wheels[0]->BrakeTorque(), 0.f);
 }
 
+TEST_F(VehicleControllerTest, EachHigherGearPullsLess) {
+    car.controller->SetThrottleInput(1.f);
+    // Mean acceleration per gear, over the steps spent wholly in it.
+    float gained[7] = {}, time[7] = {};
+    for (int i = 0; i < 1000 && car.controller->Gear() < 5; ++i) {
+        int gear = car.controller->Gear();
+        float before = car.controller->Speed();
+        Seconds(0.02f);
+        if (gear > 0 && car.controller->Gear() == gear) {
+            gained[gear] += car.controller->Speed() - before;
+            time[gear] += 0.02f;
+        }
+    }
+    ASSERT_EQ(car.controller->Gear(), 5);
+    for (int gear = 2; gear <= 4; ++gear) {
+        ASSERT_GT(time[gear], 0.1f) << "gear " << gear;
+        EXPECT_LT(gained[gear] / time[gear], gained[gear - 1] / time[gear - 1]) << "gear " << gear;
+    }
+}
+
+struct ShiftCase {
+    const char* name;
+    float upshiftRpm, downshiftRpm;
+};
+
+class GearShiftTest : public VehicleControllerTest, public ::testing::WithParamInterface<ShiftCase> {};
+
+// Up through the gears under full throttle, then down through them under the brake: every shift
+// happens where the revolutions cross the shift points.
+TEST_P(GearShiftTest, ShiftsUpAndDownByTheRevolutions) {
+    const ShiftCase& c = GetParam();
+    VehicleTuning& tuning = car.controller->Tuning();
+    tuning.upshiftRpm = c.upshiftRpm;
+    tuning.downshiftRpm = c.downshiftRpm;
+    int ups = 0, downs = 0;
+    auto run = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            int gear = car.controller->Gear();
+            float rpm = car.controller->EngineRpm();
+            Seconds(0.02f);
+            int now = car.controller->Gear();
+            if (gear > 0 && now > gear) {
+                ++ups;
+                EXPECT_GT(rpm, c.upshiftRpm - 400.f) << "up from " << gear;
+                EXPECT_LT(rpm, c.upshiftRpm) << "up from " << gear;
+                EXPECT_LT(car.controller->EngineRpm(), c.upshiftRpm) << "up from " << gear;
+            } else if (now > 0 && now < gear) {
+                ++downs;
+                EXPECT_LT(car.controller->EngineRpm() * tuning.gearRatios[static_cast<size_t>(gear - 1)] /
+                              tuning.gearRatios[static_cast<size_t>(now - 1)],
+                          c.downshiftRpm + 1.f)
+                    << "down from " << gear;
+            }
+        }
+    };
+    car.controller->SetThrottleInput(1.f);
+    run(400);
+    EXPECT_GE(ups, 3);
+    int top = car.controller->Gear();
+    car.controller->SetThrottleInput(0.f);
+    car.controller->SetBrakeInput(0.3f);
+    run(600);
+    EXPECT_GE(downs, top - 2);
+    EXPECT_EQ(car.controller->Gear(), 0);
+    EXPECT_NEAR(car.controller->EngineRpm(), tuning.idleRpm, 1.f);
+    EXPECT_EQ(car.audio->Gear(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, GearShiftTest,
+                         ::testing::Values(ShiftCase{"Default", 6500.f, 3000.f}, ShiftCase{"Early", 4500.f, 2000.f}),
+                         TestSupport::CaseName());
+
+struct TopSpeedCase {
+    const char* name;
+    float throttle, ratio, finalDrive;
+};
+
+class TopSpeedTest : public VehicleControllerTest, public ::testing::WithParamInterface<TopSpeedCase> {};
+
+// With the speed limits out of the way, a one-gear car tops out where its engine reaches the rev
+// limit: in reverse too.
+TEST_P(TopSpeedTest, TopSpeedIsWhereTheGearingMeetsTheRevLimit) {
+    const TopSpeedCase& c = GetParam();
+    VehicleTuning& tuning = car.controller->Tuning();
+    tuning.maxSpeed = tuning.maxReverseSpeed = 1000.f;
+    tuning.gearRatios = {c.ratio};
+    tuning.reverseRatio = c.ratio;
+    tuning.finalDrive = c.finalDrive;
+    car.controller->SetThrottleInput(c.throttle);
+    // Long enough to reach the limit, short enough to stay on the ground.
+    Seconds(7.f);
+    float limit = tuning.maxRpm / (c.ratio * c.finalDrive) * 2.f * Mathf::PI / 60.f * 0.35f;
+    float speed = c.throttle * car.controller->Speed();
+    EXPECT_GT(speed, limit - 1.f);
+    EXPECT_LT(speed, limit + 0.3f);
+    EXPECT_EQ(car.controller->Gear(), c.throttle > 0.f ? 1 : -1);
+    EXPECT_NEAR(car.controller->EngineRpm(), tuning.maxRpm, 150.f);
+    EXPECT_EQ(car.audio->Gear(), car.controller->Gear());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gearing, TopSpeedTest,
+                         ::testing::Values(TopSpeedCase{"ShortForward", 1.f, 4.f, 3.5f},
+                                           TopSpeedCase{"LongForward", 1.f, 2.5f, 3.5f},
+                                           TopSpeedCase{"ShortFinalDrive", 1.f, 2.5f, 5.f},
+                                           TopSpeedCase{"Reverse", -1.f, 5.f, 3.5f}),
+                         TestSupport::CaseName());
+
 struct SpinCase {
     const char* name;
     bool tractionControl;
@@ -160,7 +267,7 @@ class WheelspinTest : public VehicleControllerTest, public ::testing::WithParamI
 TEST_P(WheelspinTest, SpinningRearWheelsLetTheTailStepOut) {
     const SpinCase& c = GetParam();
     VehicleTuning& tuning = car.controller->Tuning();
-    tuning.maxDriveForce = 16000.f;
+    tuning.maxDriveForce = 20000.f;
     tuning.driveBalance = 0.05f;
     tuning.tractionControl = c.tractionControl;
     tuning.maxDriveSlip = c.maxDriveSlip;

@@ -5,6 +5,8 @@
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Player/DroneController.h"
+#include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
+#include "Project/Scripts/UI/Screens/UITutorialMenuScreen.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/UI/Screens/ScreenNavigation.h"
 #include "Project/Scripts/UI/Screens/UIVehicleCustomizationMenuScreen.h"
@@ -177,7 +179,23 @@ void GameManager::Start() { StartCoroutine(StartRoutine()); }
 Engine::Routine GameManager::StartRoutine() {
     if (auto* drone = droneController.Get()) drone->SetIsActive(false);
     if (auto* loader = SceneLoadManager::Instance()) co_await loader->WaitLoading();
+    // The showroom opens its own first screen.
+    if (ShowroomSceneManager::Instance()) co_return;
     co_await Engine::WaitUntil([] { return PlayerVehicle() != nullptr; });
+    co_await Engine::WaitForSeconds(PlayScreenDelay);
+    using NorvixGames::VixGUI::ViewportManager;
+    // A scene run without the interface (a test, a tool) has no screens to open.
+    if (!ViewportManager::HasScreen<UIPlayMenuScreen>()) {
+        Engine::Log::Info("UIPlayMenuScreen is not registered");
+        co_return;
+    }
+    ViewportManager::ChangeViewport(NorvixGames::VixGUI::Viewport::Create<UIPlayMenuScreen>(0), true);
+    if (IsTutorialShowed()) co_return;
+    co_await Engine::WaitForSeconds(PlayScreenDelay);
+    // Stored first, so the tutorial opens once even when the game stops while it shows.
+    SetIsTutorialShowed(true);
+    if (ViewportManager::HasScreen<UITutorialMenuScreen>())
+        ViewportManager::ChangeViewport(NorvixGames::VixGUI::Viewport::Create<UITutorialMenuScreen>(0), true);
 }
 
 } // namespace Project

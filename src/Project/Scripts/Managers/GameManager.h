@@ -29,6 +29,7 @@ public:
         ENGINE_FIELDS(IsTutorialShowed)
     };
     static constexpr const char* TutorialKey = "tutorial-data";
+    static constexpr float PlayScreenDelay = 0.5f;
 
     // Scene data.
     Engine::Ref<Engine::SceneObject> globalOrbitCamera;

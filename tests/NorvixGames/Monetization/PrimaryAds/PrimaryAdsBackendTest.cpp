@@ -14,6 +14,7 @@
 #include "NorvixGames/Monetization/PrimaryAds/PrimaryInterstitialAdManager.h"
 #include "NorvixGames/Monetization/PrimaryAds/PrimaryRewardedAdData.h"
 #include "NorvixGames/Monetization/PrimaryAds/PrimaryRewardedAdManager.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdsService.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Button.h"
 
 namespace {
+
+using TestSupport::PrintTo;
 
 using namespace NorvixGames::Monetization;
 using namespace NorvixGames::Monetization::PrimaryAds;
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Monetization, RewardedGrant,
                                            RewardCase{"NegativeAmount", true, -5, false},
                                            RewardCase{"NotANumber", true, std::nan(""), false},
                                            RewardCase{"Infinite", true, std::numeric_limits<double>::infinity(), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(PrimaryAdsTest, ARewardedShowWhileLoadingStartsOneLoadAndShowsWithTheLatestCallback) {
     StartSdk();
@@ -306,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsentCase{"FirstRunInsideDeclining", Area::Inside, false, false, false, 1, false},
                       ConsentCase{"ReturningWithConsent", Area::Inside, true, true, false, 0, true},
                       ConsentCase{"UpdateFailsOnAFirstRun", Area::Inside, false, true, true, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(PrimaryAdsTest, TheTestDevicesGetTheConsentAreaAsDebugGeography) {
     Consent().SetDeviceHashedId("device-1");

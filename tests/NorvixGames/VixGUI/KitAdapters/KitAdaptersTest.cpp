@@ -6,6 +6,7 @@
 #include "NorvixGames/VixGUI/KitAdapters/BlurImage.h"
 #include "NorvixGames/VixGUI/KitAdapters/ShapeBoxShadow.h"
 #include "NorvixGames/VixGUI/KitAdapters/ShapeCircleShadow.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/UITest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
@@ -15,6 +16,8 @@
 using namespace Engine;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class KitAdaptersTest : public TestSupport::UITest {
 protected:
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxProperty{"RadiusBottomLeft", [](BoxShape& b) { b.RadiusBottomLeft = 6.f; }},
                       BoxProperty{"RadiusBottomRight", [](BoxShape& b) { b.RadiusBottomRight = 6.f; }},
                       BoxProperty{"Blur", [](BoxShape& b) { b.Blur = 3.f; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 struct CircleProperty {
     const char* name;
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CircleProperty{"Angle", [](CircleShape& c) { c.SetAngle(90.f); }},
                       CircleProperty{"Fill", [](CircleShape& c) { c.SetFillAmount(0.25f); }},
                       CircleProperty{"Blur", [](CircleShape& c) { c.SetBlur(2.f); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(KitAdaptersTest, TheShadowDrawsUnderItsShapeOffsetAndGrown) {
     auto [box, shadow] = Shadowed<BoxShape, ShapeBoxShadow>();

@@ -5,6 +5,7 @@
 #include "NorvixGames/VixGUI/Vehicle/VehicleGearbox.h"
 #include "NorvixGames/VixGUI/Vehicle/VehicleHUDManager.h"
 #include "NorvixGames/VixGUI/Vehicle/VehicleSpeedometerHUD.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/ui/UI.h"
 
@@ -14,6 +15,8 @@ using NorvixGames::Vehicle::IVehicleHUDAdapter;
 using NorvixGames::Vehicle::UI::VehicleGearbox;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 // A vehicle component that reports what the test sets.
 class FakeVehicle : public Behaviour, public IVehicleHUDAdapter {
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"Reverse", -0.5f, -1, 1000, "-1", "R", 0.18f},
                       ReadingCase{"SpeedNotANumber", NAN, 1, 0, "0", "1", 0.1f},
                       ReadingCase{"SpeedInfinite", INFINITY, 1, 0, "0", "1", 0.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TestSupport::CaseName());
 
 TEST_F(VehicleSpeedometerHUDTest, AGlobalHUDFollowsTheActiveVehicleAndShowsIdleOnceItIsGone) {
     auto* hud = Speedometer(true);

@@ -11,6 +11,7 @@
 #include "Project/Scripts/Service/SaveService.h"
 #include "Project/Scripts/UI/UIGameTimePanel.h"
 #include "Project/Scripts/Uncategorized/WallClock.h"
+#include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -24,6 +25,8 @@ using Project::Managers::DayData;
 using Project::Managers::DayManager;
 
 namespace {
+
+using TestSupport::PrintTo;
 
 class DayManagerTest : public TestSupport::RuntimeTest {
 protected:
@@ -139,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Records, DayManagerBadRecordTest,
                                            BadRecord{"February30", {12, 0, 30, 2, 2024, "Clear", false}},
                                            BadRecord{"Hour24", {24, 0, 1, 1, 2024, "Clear", false}},
                                            BadRecord{"Minute60", {12, 60, 1, 1, 2024, "Clear", false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TestSupport::CaseName());
 
 TEST_F(DayManagerTest, AStoredWeatherThatIsNoLongerATypeReadsAsTheFirstType) {
     MakeMap();

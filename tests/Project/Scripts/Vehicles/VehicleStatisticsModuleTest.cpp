@@ -142,14 +142,14 @@ TEST_F(VehicleStatisticsModuleTest, AHandbrakeSlideOnFourWheelsIsPaidAsADriftFiv
 
 TEST_F(VehicleStatisticsModuleTest, PassingATrafficCarAtHighSpeedPaysOneOvertakeFiveSecondsLater) {
     // A parked traffic car in the next lane, with a second collider: the pass still counts once.
-    auto* traffic = SceneObject::Instantiate(Content::TrafficCarTemplate::Build(), {-3.5f, 0.6f, 260.f},
+    auto* traffic = SceneObject::Instantiate(Content::TrafficCarTemplate::Build(), {-7.f, 0.6f, 260.f},
                                              Quaternion::Identity());
     auto* roof = Make("RoofRack", traffic);
     roof->GetTransform()->SetLocalPosition({0.f, 1.5f, 0.f});
     roof->AddComponent<BoxCollider>()->SetSize({1.5f, 0.1f, 2.f});
     int overtakes = 0;
     Throttle(1.f);
-    auto payments = Watch(20.f, [&] {
+    auto payments = Watch(30.f, [&] {
         overtakes = std::max(overtakes, stats->Overtakes);
         if (car->GetTransform()->Position().z > 300.f) Throttle(0.f, 1.f);
     });

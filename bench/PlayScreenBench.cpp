@@ -1,0 +1,131 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "Project/Scripts/Interaction/IInteractionCommand.h"
+#include "Project/Scripts/Interaction/Interactable.h"
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/UI/Hud/UIPlayerVehicleDashboard.h"
+#include "Project/Scripts/UI/Hud/UIVehicleStatisticsPanel.h"
+#include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/localization/LocalizedString.h"
+#include "engine/packages/FirstPersonController.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+// Counts every allocation of the benchmark binary, so a measured loop can report its own.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Engine;
+using namespace Project;
+
+struct StillCommand : IInteractionCommand {
+    explicit StillCommand(Constants::Input input) : input(input) {}
+    Constants::Input input;
+    LocalizedString title;
+    const LocalizedString& CommandName() const override { return title; }
+    const LocalizedString& CommandHelpString() const override { return title; }
+    Constants::Input CommandInputName() const override { return input; }
+    Sprite* CommandInputIcon() const override { return nullptr; }
+    bool GetInputValue() override { return false; }
+    bool CanExecute(IInteractor*) override { return true; }
+    void Execute(IInteractor*) override {}
+};
+
+struct Target : Interactable {
+    std::vector<IInteractionCommand*> commands;
+    const std::vector<IInteractionCommand*>& Commands() override { return commands; }
+};
+
+// The player on foot looking at an interactable with eight commands, and the play screen with one
+// entry for each, the dashboard and the drive-score panel.
+struct PlayScreenFrame {
+    Runtime runtime;
+    std::vector<StillCommand> commands;
+    UIPlayMenuScreen* screen = nullptr;
+    UIPlayerVehicleDashboard* dashboard = nullptr;
+    UIVehicleStatisticsPanel* statistics = nullptr;
+
+    PlayScreenFrame() {
+        auto* game = SceneObject::Create("Game")->AddComponent<GameManager>();
+        auto* root = SceneObject::Create("Player");
+        auto* character = SceneObject::Create("Character", root);
+        character->AddComponent<CharacterController>();
+        character->AddComponent<FirstPersonController>();
+        auto* player = root->AddComponent<PlayerController>();
+        player->PlayerCamera = SceneObject::Create("PlayerCamera", root);
+        game->playerController = player;
+        auto* eye = SceneObject::Create("Main Camera");
+        eye->SetTag(Camera::MainCameraTag);
+        auto* camera = eye->AddComponent<Camera>();
+        auto* box = SceneObject::Create("Box")->AddComponent<BoxCollider>();
+        box->GetTransform()->SetPosition({0.f, 0.f, camera->NearClipPlane() + 2.5f});
+
+        const Constants::Input inputs[] = {
+            Constants::Input::VehicleGetOn,          Constants::Input::VehicleGetOff,
+            Constants::Input::VehicleDoorToggle,     Constants::Input::VehicleDoorWindowDown,
+            Constants::Input::VehicleDoorWindowUp,   Constants::Input::VehicleChange,
+            Constants::Input::VehicleCustomize,      Constants::Input::VehicleWiper};
+        for (auto input : inputs) commands.emplace_back(input);
+        runtime.SuspendAwakeForTest();
+        auto* target = box->GetSceneObject()->AddComponent<Target>();
+        target->colliders = {box};
+        auto* canvas = UI::CreateCanvas("Play")->GetSceneObject();
+        screen = canvas->AddComponent<UIPlayMenuScreen>();
+        for (auto input : inputs)
+            screen->interactionInputs.push_back(
+                {input, SceneObject::Create("Button", canvas), SceneObject::Create("Help", canvas)});
+        dashboard = SceneObject::Create("Dashboard", canvas)->AddComponent<UIPlayerVehicleDashboard>();
+        dashboard->speedNeedle = UI::CreateUIObject("Speed", dashboard->GetSceneObject());
+        dashboard->revNeedle = UI::CreateUIObject("Revs", dashboard->GetSceneObject());
+        dashboard->gearText = UI::CreateUIObject("Gear", dashboard->GetSceneObject())->GetSceneObject()->AddComponent<Text>();
+        dashboard->odometerText = UI::CreateUIObject("Km", dashboard->GetSceneObject())->GetSceneObject()->AddComponent<Text>();
+        statistics = SceneObject::Create("Statistics", canvas)->AddComponent<UIVehicleStatisticsPanel>();
+        screen->vehicleDashboard = dashboard;
+        runtime.ResumeAwakeForTest();
+        for (auto& command : commands) target->commands.push_back(&command);
+        runtime.Step(0.02f);
+        runtime.Step(0.02f);
+    }
+    // The play screen's own work of one frame.
+    void Frame() {
+        for (auto& input : screen->interactionInputs) screen->CheckInputVisibility(input);
+        dashboard->Update();
+        statistics->Update();
+    }
+};
+
+void BM_PlayScreenFrame(benchmark::State& state) {
+    PlayScreenFrame frame;
+    frame.Frame();
+    const long before = allocations.load();
+    for (auto _ : state) frame.Frame();
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlayScreenFrame);
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "Project/Scripts/UI/Screens/UIGameLevelStartScreen.h"
+
+#include "NorvixGames/Utilities/UIExtensions.h"
+#include "Project/Scripts/PlatformGame/IGameLevelScreens.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UIPlatformLevelStartButton.h"
+
+namespace Project {
+
+void UIGameLevelStartScreen::Update() {
+    if (IsLoaded() && ScreenNavigation::BackKeyDown()) BackPreviousScreen();
+}
+
+void UIGameLevelStartScreen::Initialize(const std::vector<IGameLevel*>&) {
+    if (levelStartButton) levelStartButton->GetSceneObject()->SetActive(false);
+    for (auto& button : buttons)
+        if (button) Engine::Object::Destroy(button->GetSceneObject());
+    buttons.clear();
+
+    auto* manager = IGameLevelScreens::Current();
+    if (!manager || !levelStartButton) return;
+    Engine::Ref<UIPlatformLevelStartButton> current;
+    IGameLevel* previous = nullptr;
+    for (auto* level : manager->Levels()) {
+        auto* button = Engine::SceneObject::Instantiate(levelStartButton.Get(),
+                                                        buttonContent ? buttonContent->GetSceneObject() : nullptr);
+        button->Initialize(previous, level);
+        button->GetSceneObject()->SetActive(true);
+        buttons.emplace_back(button);
+        // The first level never counts: it is where a fresh list stands anyway.
+        if (!level->IsCompleted() && previous && previous->IsCompleted()) current = button;
+        previous = level;
+    }
+    if (current) StartCoroutine(ScrollTo(current));
+}
+
+// In the next frame, once this frame's drawing has laid the list out.
+Engine::Routine UIGameLevelStartScreen::ScrollTo(Engine::Ref<UIPlatformLevelStartButton> button) {
+    co_await Engine::WaitForEndOfFrame{};
+    co_await Engine::NextFrame{};
+    if (!levelScroll || !button) co_return;
+    auto* rect = dynamic_cast<Engine::RectTransform*>(button->GetTransform());
+    levelScroll->SetNormalizedPosition(
+        NorvixGames::Utilities::UIExtensions::CalculateNormalizedScrollPos(levelScroll.Get(), rect));
+}
+
+} // namespace Project
