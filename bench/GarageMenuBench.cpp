@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Scriptables/VehicleGarageData.h"
@@ -16,18 +17,33 @@ namespace {
 
 using Project::Vehicles::CustomizationType;
 
+// The booted game resting in the showroom, on a data folder of its own that is removed after.
+struct BenchShowroom {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "drive-bench-garage";
+    Engine::Log::Capture quiet;
+    std::optional<Engine::Runtime> runtime;
+
+    BenchShowroom() {
+        Engine::Application::SetPersistentDataPath(dir);
+        runtime.emplace();
+        runtime->Boot();
+        runtime->RunUntil([] { return Engine::SceneManager::GetActiveScene().BuildIndex() == 2; });
+    }
+    ~BenchShowroom() {
+        runtime.reset();
+        Engine::Application::SetPersistentDataPath({});
+        std::filesystem::remove_all(dir);
+    }
+};
+
 // The tuning menu rebuilt for a catalogue car, one frame each (the old buttons are destroyed at
 // its end). The car carries every slot of the module; with a smaller count the slot after the
 // last one is given no place, which ends the rebuild there (and logs one line).
 void BM_RebuildTuningMenu(benchmark::State& state) {
     const auto slots = static_cast<size_t>(state.range(0));
-    auto dir = std::filesystem::temp_directory_path() / "drive-bench-garage";
-    Engine::Application::SetPersistentDataPath(dir);
-    Engine::Log::Capture quiet;
+    BenchShowroom showroom;
+    Engine::Runtime& runtime = *showroom.runtime;
     {
-        Engine::Runtime runtime;
-        runtime.Boot();
-        runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().BuildIndex() == 2; });
         auto handle = Project::VehicleGarageData::Instance()->Vehicles()[0].Template.InstantiateAsync({0.f, 0.f, 0.f}, {});
         runtime.Step();
         auto* module = handle.Result()->GetComponent<Project::PlayerVehicleController>()->CustomizationModule.Get();
@@ -38,28 +54,17 @@ void BM_RebuildTuningMenu(benchmark::State& state) {
         for (auto _ : state) {
             menu->Initialize(module);
             runtime.Step();
-            quiet.Clear();
+            showroom.quiet.Clear();
         }
         if (menu->Buttons().size() != slots) state.SkipWithError("wrong button count");
     }
-    Engine::Application::SetPersistentDataPath({});
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RebuildTuningMenu)->Arg(20)->Arg(34)->Unit(benchmark::kMicrosecond);
 
 // One idle frame with the same runtime, the floor the rebuild adds to.
 void BM_IdleShowroomFrame(benchmark::State& state) {
-    auto dir = std::filesystem::temp_directory_path() / "drive-bench-garage";
-    Engine::Application::SetPersistentDataPath(dir);
-    Engine::Log::Capture quiet;
-    {
-        Engine::Runtime runtime;
-        runtime.Boot();
-        runtime.RunUntil([] { return Engine::SceneManager::GetActiveScene().BuildIndex() == 2; });
-        for (auto _ : state) runtime.Step();
-    }
-    Engine::Application::SetPersistentDataPath({});
-    std::filesystem::remove_all(dir);
+    BenchShowroom showroom;
+    for (auto _ : state) showroom.runtime->Step();
 }
 BENCHMARK(BM_IdleShowroomFrame)->Unit(benchmark::kMicrosecond);
 

@@ -610,38 +610,23 @@ TEST_F(GarageScreensTest, AnEditorWhoseCarIsSwappedLetsGoOfTheSlot) {
 // Pictures of every garage screen over the car; none may be blank. Set DRIVE_SCREEN_CAPTURES to
 // a folder to keep them.
 TEST_F(GarageScreensTest, EveryGarageScreenDrawsAPictureThatIsNotBlank) {
-    namespace fs = std::filesystem;
-    const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES");
-    auto capture = [&](const std::string& name) {
-        Settle();
-        auto* picture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < picture->Height(); y += 16)
-            for (int x = 0; x < picture->Width(); x += 16) {
-                Engine::Color32 c(picture->GetPixel(x, y));
-                colours.insert(c.r | c.g << 8 | c.b << 16);
-            }
-        EXPECT_GT(colours.size(), 3u) << name << " is nearly one colour";
-        Engine::Object::Destroy(picture);
-        if (keep) Engine::ScreenCapture::CaptureScreenshot((fs::path(keep) / (name + ".png")).string());
-    };
     OpenCatalogue();
     Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
-    capture("garage-vehicles");
+    CapturePicture("garage-vehicles");
     Click(Catalogue, "List/Tabs/Tab Trailers");
     Click(Catalogue, "List/Panel Trailers/trailer_box");
-    capture("garage-trailers");
+    CapturePicture("garage-trailers");
     Click(Catalogue, "List/Tabs/Tab Vehicles");
     ASSERT_FALSE(Screen<UIVehicleSelectMenuScreen>()->IsTrailerPanelActive());
     Click(Catalogue, "List/Panel Vehicles/vehicle_hatchback");
     Click(Catalogue, "Details/Preview");
     ASSERT_EQ(CurrentScreen(), "UIVehiclePreviewMenuScreen");
-    capture("garage-preview");
+    CapturePicture("garage-preview");
     Customize();
-    capture("tuning-menu");
+    CapturePicture("tuning-menu");
     for (const char* slot : {"HeadLightColor", "BodyColor", "Spoilers", "WheelSettings", "LicensePlate"}) {
         Edit(slot);
-        capture(std::string("tuning-") + slot);
+        CapturePicture(std::string("tuning-") + slot);
     }
 }
 

@@ -79,29 +79,14 @@ TEST_F(HudScreensTest, TheCompleteScreenFillsItsLocalizedTexts) {
 // Pictures of the level screens and the play screen; none may be blank. Set DRIVE_SCREEN_CAPTURES
 // to a folder to keep them.
 TEST_F(HudScreensTest, EveryScreenDrawsAPictureThatIsNotBlank) {
-    namespace fs = std::filesystem;
-    const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES");
-    auto capture = [&](const std::string& name) {
-        Settle();
-        auto* picture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < picture->Height(); y += 16)
-            for (int x = 0; x < picture->Width(); x += 16) {
-                Engine::Color32 c(picture->GetPixel(x, y));
-                colours.insert(c.r | c.g << 8 | c.b << 16);
-            }
-        EXPECT_GT(colours.size(), 3u) << name << " is nearly one colour";
-        Engine::Object::Destroy(picture);
-        if (keep) Engine::ScreenCapture::CaptureScreenshot((fs::path(keep) / (name + ".png")).string());
-    };
     Open<UIGameLevelStartScreen>();
     ViewportManager::GetScreen<UIGameLevelStartScreen>()->Initialize({});
-    capture("level-list");
+    CapturePicture("level-list");
     Open<UIGameLevelCompleteScreen>();
     ViewportManager::GetScreen<UIGameLevelCompleteScreen>()->Initialize(levels->levels[2]);
-    capture("level-complete");
+    CapturePicture("level-complete");
     Open<UIPlayMenuScreen>();
-    capture("play");
+    CapturePicture("play");
 }
 
 } // namespace

@@ -340,47 +340,32 @@ TEST_F(MenuScreensTest, TheSettingsScreenTakesOutItsSecondTabAndKeepsTheOthersIn
 // Pictures of every screen, so a look at them shows what the player sees; none may be blank.
 // Set DRIVE_SCREEN_CAPTURES to a folder to keep them.
 TEST_F(MenuScreensTest, EveryScreenDrawsAPictureThatIsNotBlank) {
-    namespace fs = std::filesystem;
-    const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES");
-    auto capture = [&](const std::string& name) {
-        Settle();
-        auto* picture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < picture->Height(); y += 16)
-            for (int x = 0; x < picture->Width(); x += 16) {
-                Engine::Color32 c(picture->GetPixel(x, y));
-                colours.insert(c.r | c.g << 8 | c.b << 16);
-            }
-        EXPECT_GT(colours.size(), 3u) << name << " is nearly one colour";
-        Engine::Object::Destroy(picture);
-        if (keep) Engine::ScreenCapture::CaptureScreenshot((fs::path(keep) / (name + ".png")).string());
-    };
     AddDayManager();
-    capture("main-menu");
+    CapturePicture("main-menu");
     Open<UIMapSelectMenuScreen>();
-    capture("map-select");
+    CapturePicture("map-select");
     Open<UISettingsMenuScreen>();
-    capture("settings");
+    CapturePicture("settings");
     for (const char* tab : {"Vehicle", "SteeringWheel", "Graphics", "Language"}) {
         Click("UISettingsMenuScreen", std::string("Tabs/Tab ") + tab);
-        capture(std::string("settings-") + tab);
+        CapturePicture(std::string("settings-") + tab);
     }
     Open<UITutorialMenuScreen>();
-    capture("tutorial");
+    CapturePicture("tutorial");
     Open<UIDailySpinMenuScreen>();
-    capture("daily-spin");
+    CapturePicture("daily-spin");
     Open<UIExitDialogScreen>();
-    capture("exit-dialog");
+    CapturePicture("exit-dialog");
     NorvixGames::ReviewSystem::ReviewManager::OpenInGameReviewDialog();
-    capture("review-dialog");
+    CapturePicture("review-dialog");
     NorvixGames::ReviewSystem::ReviewManager::CloseInGameReviewDialog();
     Open<UIPauseMenuScreen>();
-    capture("pause");
+    CapturePicture("pause");
     Open<UIWeatherMenuScreen>();
-    capture("weather");
+    CapturePicture("weather");
     Open<UICarRepairingScreen>();
     runtime->RunFor(0.3f);
-    capture("car-repairing");
+    CapturePicture("car-repairing");
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "NorvixGames/Monetization/GlobalInterstitialAdManager.h"
@@ -10,6 +13,8 @@
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/StoreReview.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +38,23 @@ protected:
 
     // Lets the show and hide animations end.
     void Settle() { runtime->RunFor(0.5f); }
+
+    // Settles, captures the screen and fails when the picture is nearly one colour. With
+    // DRIVE_SCREEN_CAPTURES set to a folder the picture is kept there as NAME.png.
+    void CapturePicture(const std::string& name) {
+        Settle();
+        auto* picture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+        std::set<uint32_t> colours;
+        for (int y = 0; y < picture->Height(); y += 16)
+            for (int x = 0; x < picture->Width(); x += 16) {
+                Engine::Color32 c(picture->GetPixel(x, y));
+                colours.insert(c.r | c.g << 8 | c.b << 16);
+            }
+        EXPECT_GT(colours.size(), 3u) << name << " is nearly one colour";
+        Engine::Object::Destroy(picture);
+        if (const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES"))
+            Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(keep) / (name + ".png")).string());
+    }
 
     static std::string CurrentScreen() {
         auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport();
