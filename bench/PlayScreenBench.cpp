@@ -12,6 +12,7 @@
 #include "Project/Scripts/UI/Hud/UIPlayerVehicleDashboard.h"
 #include "Project/Scripts/UI/Hud/UIVehicleStatisticsPanel.h"
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
+#include "TestSupport/FixedCommands.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -42,23 +43,8 @@ namespace {
 using namespace Engine;
 using namespace Project;
 
-struct StillCommand : IInteractionCommand {
-    explicit StillCommand(Constants::Input input) : input(input) {}
-    Constants::Input input;
-    LocalizedString title;
-    const LocalizedString& CommandName() const override { return title; }
-    const LocalizedString& CommandHelpString() const override { return title; }
-    Constants::Input CommandInputName() const override { return input; }
-    Sprite* CommandInputIcon() const override { return nullptr; }
-    bool GetInputValue() override { return false; }
-    bool CanExecute(IInteractor*) override { return true; }
-    void Execute(IInteractor*) override {}
-};
-
-struct Target : Interactable {
-    std::vector<IInteractionCommand*> commands;
-    const std::vector<IInteractionCommand*>& Commands() override { return commands; }
-};
+using StillCommand = TestSupport::FixedCommand;
+using Target = TestSupport::FixedInteractable;
 
 // The player on foot looking at an interactable with eight commands, and the play screen with one
 // entry for each, the dashboard and the drive-score panel.

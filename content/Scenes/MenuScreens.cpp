@@ -56,13 +56,8 @@ void BuildMainMenu() {
     // Dimmed, not opaque: the showroom and its car stay in view under the menu.
     Kit::Backdrop(content, false);
     const float columnX = UITheme::Current().spacing.buttonWidth * 0.5f + UITheme::Current().spacing.gap;
-    struct Entry {
-        Engine::Ref<Engine::Button> Project::UIMainMenuScreen::*field;
-        const char* name;
-        const char* caption;
-        const char* entry;
-    };
     using S = Project::UIMainMenuScreen;
+    using Entry = Kit::ButtonEntry<S>;
     // Box buttons on the left, panel buttons on the right; the hidden ones last.
     const std::vector<Entry> boxes = {
         {&S::playButton, "Play", "Play", "Play"},
@@ -76,14 +71,7 @@ void BuildMainMenu() {
         {&S::fortuneWheelButton, "FortuneWheel", "Daily Spin", "DailySpin"},
         {&S::tutorialButton, "Tutorial", "How to Play", "Tutorial"},
     };
-    auto column = [&](const std::vector<Entry>& entries) {
-        std::vector<Engine::RectTransform*> rows;
-        for (const auto& e : entries) {
-            screen->*e.field = Kit::Button(content, e.name, e.caption, e.entry);
-            rows.push_back(Kit::RectOf((screen->*e.field).Get()));
-        }
-        return rows;
-    };
+    auto column = [&](const std::vector<Entry>& entries) { return Kit::Buttons(screen, content, entries); };
     Kit::StackDown({Kit::Title(content, "Drive", "GameTitle")}, Top);
     Kit::StackDown(column(boxes), Top - 120.f, -columnX);
     Kit::StackDown(column(panels), Top - 120.f, columnX);

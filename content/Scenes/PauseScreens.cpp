@@ -20,12 +20,7 @@ void BuildPauseMenu() {
     auto* screen = Kit::MakeScreen<S>("UIPauseMenuScreen", content);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
-    struct Entry {
-        Engine::Ref<Engine::Button> S::*field;
-        const char* name;
-        const char* caption;
-        const char* entry;
-    };
+    using Entry = Kit::ButtonEntry<S>;
     const float columnX = theme.spacing.buttonWidth * 0.5f + theme.spacing.gap;
     // Resuming and the sub-screens on the left, leaving for the showroom on the right.
     const std::vector<Entry> left = {
@@ -39,14 +34,7 @@ void BuildPauseMenu() {
         {&S::showroomButton, "Showroom", "Showroom", "Showroom"},
         {&S::tuningGarageButton, "TuningGarage", "Tuning Garage", "TuningGarage"},
     };
-    auto column = [&](const std::vector<Entry>& entries) {
-        std::vector<Engine::RectTransform*> rows;
-        for (const auto& e : entries) {
-            screen->*e.field = Kit::Button(content, e.name, e.caption, e.entry);
-            rows.push_back(Kit::RectOf((screen->*e.field).Get()));
-        }
-        return rows;
-    };
+    auto column = [&](const std::vector<Entry>& entries) { return Kit::Buttons(screen, content, entries); };
     Kit::StackDown({Kit::Title(content, "Paused", "Paused")}, 250.f);
     Kit::StackDown(column(left), 130.f, -columnX);
     Kit::StackDown(column(right), 130.f, columnX);

@@ -67,6 +67,26 @@ public:
     // (from the parent's centre), the theme's gap apart. Returns the bottom edge of the last.
     static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f);
 
+    // A button of a screen: the screen's field it goes in, its object name, caption and table entry.
+    template <class TScreen>
+    struct ButtonEntry {
+        Engine::Ref<Engine::Button> TScreen::*field;
+        const char* name;
+        const char* caption;
+        const char* entry;
+    };
+    // Makes the buttons under `parent`, each into its field of the screen; their rectangles in order.
+    template <class TScreen>
+    static std::vector<Engine::RectTransform*> Buttons(TScreen* screen, Engine::SceneObject* parent,
+                                                      const std::vector<ButtonEntry<TScreen>>& entries) {
+        std::vector<Engine::RectTransform*> rows;
+        for (const auto& e : entries) {
+            screen->*e.field = Button(parent, e.name, e.caption, e.entry);
+            rows.push_back(RectOf((screen->*e.field).Get()));
+        }
+        return rows;
+    }
+
     static NorvixGames::FlexAnimation::FlexAnimator* Animator(const std::string& name, Engine::SceneObject* parent);
 
     // A screen on its own canvas whose show switches its content on and fades it in, on real time;

@@ -6,15 +6,9 @@
 
 namespace Project::Vehicles {
 
-void VehicleChangeCommand::Initialize(PlayerVehicleController* playerVehicle) { vehicle = playerVehicle; }
-
 const Engine::LocalizedString& VehicleChangeCommand::CommandHelpString() const {
     return VehicleCommandInput::HelpString(&Scriptables::CommandHelpStrings::VehicleChange);
 }
-
-bool VehicleChangeCommand::GetInputValue() { return VehicleCommandInput::Pressed(CommandInputName()); }
-
-bool VehicleChangeCommand::CanExecute(IInteractor*) { return vehicle && !vehicle->HasDriver(); }
 
 void VehicleChangeCommand::Execute(IInteractor*) {
     auto* game = GameManager::Instance();

@@ -6,15 +6,9 @@
 
 namespace Project::Vehicles {
 
-void VehicleCustomizeCommand::Initialize(PlayerVehicleController* playerVehicle) { vehicle = playerVehicle; }
-
 const Engine::LocalizedString& VehicleCustomizeCommand::CommandHelpString() const {
     return VehicleCommandInput::HelpString(&Scriptables::CommandHelpStrings::VehicleCustomize);
 }
-
-bool VehicleCustomizeCommand::GetInputValue() { return VehicleCommandInput::Pressed(CommandInputName()); }
-
-bool VehicleCustomizeCommand::CanExecute(IInteractor*) { return vehicle && !vehicle->HasDriver(); }
 
 void VehicleCustomizeCommand::Execute(IInteractor*) {
     auto* game = GameManager::Instance();

@@ -8,6 +8,7 @@
 #include "Project/Scripts/UI/Hud/UIPlayerVehicleDashboard.h"
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
 #include "TestSupport/CaseName.h"
+#include "TestSupport/FixedCommands.h"
 #include "engine/input/TouchInput.h"
 #include "engine/localization/LocalizedString.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,25 +24,8 @@ using TestSupport::PrintTo;
 constexpr auto Door = Constants::Input::VehicleDoorToggle;
 constexpr auto Wiper = Constants::Input::VehicleWiper;
 
-// A command whose permission the test sets.
-struct SwitchCommand : IInteractionCommand {
-    SwitchCommand(Constants::Input input, bool allow) : input(input), allow(allow) {}
-    Constants::Input input;
-    bool allow;
-    LocalizedString title;
-    const LocalizedString& CommandName() const override { return title; }
-    const LocalizedString& CommandHelpString() const override { return title; }
-    Constants::Input CommandInputName() const override { return input; }
-    Sprite* CommandInputIcon() const override { return nullptr; }
-    bool GetInputValue() override { return false; }
-    bool CanExecute(IInteractor*) override { return allow; }
-    void Execute(IInteractor*) override {}
-};
-
-struct BoxInteractable : Interactable {
-    std::vector<IInteractionCommand*> commands;
-    const std::vector<IInteractionCommand*>& Commands() override { return commands; }
-};
+using SwitchCommand = TestSupport::FixedCommand;
+using BoxInteractable = TestSupport::FixedInteractable;
 
 // The play screen over the test scene: its three control sets, a door and a wiper entry, the
 // dashboard; a drone; a main camera looking at an interactable box 2 m ahead.
