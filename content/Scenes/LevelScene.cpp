@@ -15,6 +15,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Scenes/LevelScene.h"
+#include "content/Scenes/MapCameras.h"
 #include "content/Scenes/SceneKit.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -161,8 +162,7 @@ Project::PlayerController* Player() {
     body->SetRadius(0.35f);
     auto* eyes = SceneObject::Create("PlayerCamera", character);
     eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    eyes->SetTag(Camera::MainCameraTag);
-    eyes->AddComponent<Camera>()->SetFieldOfView(70.f);
+    MapCameras::AddPlayerView(eyes);
     character->AddComponent<FirstPersonController>()->cameraTransform = eyes->GetTransform();
     player->AddComponent<Project::PlayerVehicleInput>();
     auto* controller = player->AddComponent<Project::PlayerController>();
@@ -171,6 +171,7 @@ Project::PlayerController* Player() {
 }
 
 void Build() {
+    MapCameras::AddMainCamera();
     auto* world = SceneObject::Create("World");
     SceneKit::Box("Sea", world, {0.f, -8.5f, 40.f}, {600.f, 1.f, 600.f}, Sea);
     // Everything that leaves the decks ends here.
