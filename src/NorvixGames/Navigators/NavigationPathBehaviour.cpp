@@ -5,26 +5,12 @@
 
 namespace NorvixGames::Navigators {
 
-NavigationPathRenderer* NavigationPathBehaviour::LineOf(const Marker& marker) const {
-    auto it = markers.find(marker);
-    return it == markers.end() ? nullptr : it->second.Get();
-}
+NavigationPathRenderer* NavigationPathBehaviour::LineOf(const Marker& marker) const { return lines.Of(marker); }
 
 void NavigationPathBehaviour::OnMarkerAdd(Marker marker) {
-    if (!marker || markers.contains(marker)) return;
-    auto* original = marker->PathRenderer().Get();
-    if (!original) return;
-    auto* line = Engine::SceneObject::Instantiate(original, GetSceneObject());
-    line->SetMarker(marker);
-    line->GetSceneObject()->SetActive(true);
-    markers[marker] = line;
+    if (marker) lines.Add(marker, marker->PathRenderer().Get(), GetSceneObject());
 }
 
-void NavigationPathBehaviour::OnMarkerRemove(Marker marker) {
-    auto it = markers.find(marker);
-    if (it == markers.end()) return;
-    if (auto* line = it->second.Get()) Engine::Object::Destroy(line->GetSceneObject());
-    markers.erase(it);
-}
+void NavigationPathBehaviour::OnMarkerRemove(Marker marker) { lines.Remove(marker); }
 
 } // namespace NorvixGames::Navigators

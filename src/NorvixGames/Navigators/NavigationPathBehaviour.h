@@ -1,6 +1,5 @@
 #pragma once
-#include <map>
-
+#include "NorvixGames/Navigators/MarkerViews.h"
 #include "NorvixGames/Navigators/NavigationPath.h"
 #include "NorvixGames/Navigators/NavigatorBehaviour.h"
 
@@ -24,7 +23,7 @@ protected:
     void OnMarkerRemove(Marker marker) override;
 
 private:
-    std::map<Marker, Engine::Ref<NavigationPathRenderer>> markers;
+    MarkerViews<NavigationPathMarker, NavigationPathRenderer> lines;
 };
 
 } // namespace NorvixGames::Navigators

@@ -6,27 +6,15 @@
 
 namespace NorvixGames::Navigators {
 
-UIHorizontalCompassMarker* UIHorizontalCompass::IconOf(const Marker& marker) const {
-    auto it = markers.find(marker);
-    return it == markers.end() ? nullptr : it->second.Get();
-}
+UIHorizontalCompassMarker* UIHorizontalCompass::IconOf(const Marker& marker) const { return icons.Of(marker); }
 
-bool UIHorizontalCompass::HasMarker(Marker marker) { return markers.contains(marker); }
+bool UIHorizontalCompass::HasMarker(Marker marker) { return icons.Contains(marker); }
 
 void UIHorizontalCompass::OnMarkerAdd(Marker marker) {
-    if (!marker || markers.contains(marker) || !markerTemplate) return;
     Engine::SceneObject* parent = markerContent ? markerContent->GetSceneObject() : GetSceneObject();
-    auto* icon = Engine::SceneObject::Instantiate(markerTemplate.Get(), parent);
-    icon->SetMarker(marker);
-    icon->GetSceneObject()->SetActive(true);
-    markers[marker] = icon;
+    icons.Add(marker, markerTemplate.Get(), parent);
 }
 
-void UIHorizontalCompass::OnMarkerRemove(Marker marker) {
-    auto it = markers.find(marker);
-    if (it == markers.end()) return;
-    if (auto* icon = it->second.Get()) Engine::Object::Destroy(icon->GetSceneObject());
-    markers.erase(it);
-}
+void UIHorizontalCompass::OnMarkerRemove(Marker marker) { icons.Remove(marker); }
 
 } // namespace NorvixGames::Navigators

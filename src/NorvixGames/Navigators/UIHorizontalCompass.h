@@ -1,7 +1,6 @@
 #pragma once
-#include <map>
-
 #include "NorvixGames/Navigators/HorizontalCompassBehaviour.h"
+#include "NorvixGames/Navigators/MarkerViews.h"
 
 namespace Engine {
 class RectTransform;
@@ -32,7 +31,7 @@ protected:
     void OnMarkerRemove(Marker marker) override;
 
 private:
-    std::map<Marker, Engine::Ref<UIHorizontalCompassMarker>> markers;
+    MarkerViews<HorizontalCompassMarker, UIHorizontalCompassMarker> icons;
 };
 
 } // namespace NorvixGames::Navigators

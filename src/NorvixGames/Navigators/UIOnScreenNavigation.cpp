@@ -5,26 +5,12 @@
 
 namespace NorvixGames::Navigators {
 
-UIOnScreenNavigationMarker* UIOnScreenNavigation::IconOf(const Marker& marker) const {
-    auto it = markers.find(marker);
-    return it == markers.end() ? nullptr : it->second.Get();
-}
+UIOnScreenNavigationMarker* UIOnScreenNavigation::IconOf(const Marker& marker) const { return icons.Of(marker); }
 
 void UIOnScreenNavigation::OnMarkerAdd(Marker marker) {
-    if (!marker || markers.contains(marker)) return;
-    auto* original = marker->MarkerUI().Get();
-    if (!original) return;
-    auto* icon = Engine::SceneObject::Instantiate(original, GetSceneObject());
-    icon->SetMarker(marker);
-    icon->GetSceneObject()->SetActive(true);
-    markers[marker] = icon;
+    if (marker) icons.Add(marker, marker->MarkerUI().Get(), GetSceneObject());
 }
 
-void UIOnScreenNavigation::OnMarkerRemove(Marker marker) {
-    auto it = markers.find(marker);
-    if (it == markers.end()) return;
-    if (auto* icon = it->second.Get()) Engine::Object::Destroy(icon->GetSceneObject());
-    markers.erase(it);
-}
+void UIOnScreenNavigation::OnMarkerRemove(Marker marker) { icons.Remove(marker); }
 
 } // namespace NorvixGames::Navigators

@@ -1,6 +1,5 @@
 #pragma once
-#include <map>
-
+#include "NorvixGames/Navigators/MarkerViews.h"
 #include "NorvixGames/Navigators/NavigatorBehaviour.h"
 #include "NorvixGames/Navigators/OnScreenNavigationMarker.h"
 #include "engine/core/Object.h"
@@ -25,7 +24,7 @@ protected:
     void OnMarkerRemove(Marker marker) override;
 
 private:
-    std::map<Marker, Engine::Ref<UIOnScreenNavigationMarker>> markers;
+    MarkerViews<OnScreenNavigationMarker, UIOnScreenNavigationMarker> icons;
 };
 
 } // namespace NorvixGames::Navigators

@@ -19,10 +19,6 @@ std::string UIOnScreenNavigationMarker::FormatDistance(float metres) {
     return culture.Format(d * 0.001, "N2") + "km";
 }
 
-void UIOnScreenNavigationMarker::Awake() {
-    uiRect = dynamic_cast<Engine::RectTransform*>(GetTransform());
-}
-
 void UIOnScreenNavigationMarker::OnEnable() {
     screenCamera = Engine::Camera::Main();
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 
 namespace NorvixGames::Navigators {
@@ -30,7 +29,6 @@ public:
     // device's number format. The distance is rounded up first.
     static std::string FormatDistance(float metres);
 
-    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 
@@ -38,7 +36,6 @@ private:
     std::shared_ptr<OnScreenNavigationMarker> marker;
     // The main camera when the icon was last enabled; a later change of main camera is not followed.
     Engine::Ref<Engine::Camera> screenCamera;
-    Engine::Ref<Engine::RectTransform> uiRect;
 };
 
 } // namespace NorvixGames::Navigators

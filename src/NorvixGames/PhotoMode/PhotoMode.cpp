@@ -12,7 +12,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Volume.h"
@@ -177,17 +176,15 @@ void PhotoMode::SetPlayerObject(Engine::SceneObject* player) {
 }
 
 bool PhotoMode::Fraction(const Engine::Slider* slider, float& t) {
-    if (!slider) return false;
-    const float range = slider->MaxValue() - slider->MinValue();
-    if (range == 0.f) return false;
-    t = (slider->Value() - slider->MinValue()) / range;
-    return std::isfinite(t);
+    if (!slider || slider->MinValue() == slider->MaxValue()) return false;
+    t = slider->NormalizedValue();
+    return true;
 }
 
 void PhotoMode::FieldOfView(const Engine::Slider* slider) {
     if (!slider || !photoModeCamera) return;
     auto lens = photoModeCamera->Lens();
-    lens.FieldOfView = fieldOfView.Lerp(Engine::Mathf::Clamp01(slider->NormalizedValue()));
+    lens.FieldOfView = fieldOfView.Lerp(slider->NormalizedValue());
     photoModeCamera->SetLens(lens);
 }
 

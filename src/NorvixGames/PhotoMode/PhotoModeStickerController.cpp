@@ -20,15 +20,16 @@ void PhotoModeStickerController::Awake() {
     if (stickerActivateButton)
         stickerActivateButton->OnClick.AddListener(this, &PhotoModeStickerController::ActivateStickerMode);
     if (stickerCursor) stickerCursorRect = dynamic_cast<Engine::RectTransform*>(stickerCursor->GetTransform());
-    stickerPreviewRect = stickerPreview;
     stickerPool.clear();
     // The overlay holds the stamps; it is no stamp itself.
     if (stickerOverlay)
         for (auto* rect : stickerOverlay->GetSceneObject()->GetComponentsInChildren<Engine::RectTransform>())
             if (rect != stickerOverlay.Get() && rect->GetComponent<Engine::Image>()) stickerPool.emplace_back(rect);
-    if (stickerPreview) originalStickerScale = stickerPreview->LocalScale();
+    if (stickerPreview) {
+        originalStickerScale = stickerPreview->LocalScale();
+        originalPreviewSize = stickerPreview->SizeDelta();
+    }
     if (stickerCursorRect) originalCursorSize = stickerCursorRect->SizeDelta();
-    if (stickerPreviewRect) originalPreviewSize = stickerPreviewRect->SizeDelta();
 }
 
 void PhotoModeStickerController::OnDestroy() {
@@ -66,14 +67,14 @@ void PhotoModeStickerController::UpdateStickerGallery() {
 }
 
 void PhotoModeStickerController::StampSticker() {
-    if (!stickerModeOn || stickerPool.empty() || !stickerPreviewRect) return;
+    if (!stickerModeOn || stickerPool.empty() || !stickerPreview) return;
     auto* slot = stickerPool[static_cast<size_t>(stickerAmountCount)].Get();
     if (slot) {
-        slot->SetPositionAndRotation(stickerPreviewRect->Position(), stickerPreviewRect->Rotation());
-        slot->SetSizeDelta(stickerPreviewRect->SizeDelta());
-        slot->SetLocalScale(stickerPreviewRect->LocalScale());
+        slot->SetPositionAndRotation(stickerPreview->Position(), stickerPreview->Rotation());
+        slot->SetSizeDelta(stickerPreview->SizeDelta());
+        slot->SetLocalScale(stickerPreview->LocalScale());
         if (auto* image = slot->GetComponent<Engine::Image>()) {
-            auto* preview = stickerPreviewRect->GetComponent<Engine::Image>();
+            auto* preview = stickerPreview->GetComponent<Engine::Image>();
             image->SetSprite(preview ? preview->GetSprite() : nullptr);
             image->SetColor(Engine::Color::White());
         }
@@ -95,14 +96,14 @@ void PhotoModeStickerController::RotateStickers(float dir) {
 }
 
 void PhotoModeStickerController::ScaleStickers(float dir) {
-    if (!stickerModeOn || !stickerPreviewRect || !std::isfinite(dir)) return;
-    const float width = stickerPreviewRect->SizeDelta().x;
+    if (!stickerModeOn || !stickerPreview || !std::isfinite(dir)) return;
+    const float width = stickerPreview->SizeDelta().x;
     if (dir > 0.f && width >= MaxPreviewWidth) return;
     if (dir < 0.f && width <= MinPreviewWidth) return;
     const float grow = Engine::Time::UnscaledDeltaTime() * dir * stickerScaleSpeed;
     const Engine::Vector2 delta(grow, grow);
     if (stickerCursorRect) stickerCursorRect->SetSizeDelta(stickerCursorRect->SizeDelta() + delta);
-    stickerPreviewRect->SetSizeDelta(stickerPreviewRect->SizeDelta() + delta);
+    stickerPreview->SetSizeDelta(stickerPreview->SizeDelta() + delta);
 }
 
 void PhotoModeStickerController::ChangeStickerSprite(int input) {
@@ -144,7 +145,7 @@ void PhotoModeStickerController::ResetStickers() {
         stickerCursorRect->SetLocalRotation(Engine::Quaternion::Identity());
         stickerCursorRect->SetSizeDelta(originalCursorSize);
     }
-    if (stickerPreviewRect) stickerPreviewRect->SetSizeDelta(originalPreviewSize);
+    if (stickerPreview) stickerPreview->SetSizeDelta(originalPreviewSize);
 }
 
 } // namespace NorvixGames::PhotoMode

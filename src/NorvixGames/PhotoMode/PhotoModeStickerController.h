@@ -66,7 +66,6 @@ private:
 
     bool stickerModeOn = false;
     Engine::Ref<Engine::RectTransform> stickerCursorRect;
-    Engine::Ref<Engine::RectTransform> stickerPreviewRect;
     int stickerAmountCount = 0;
     int stickerSpriteCount = 0;
     std::vector<Engine::Ref<Engine::RectTransform>> stickerPool;

@@ -89,7 +89,31 @@ TEST_F(SocialMediaTest, ThePaidRewardIsKeptAcrossARestartAndBoxesKeepSeparateRec
     EXPECT_TRUE(unpaid->ActiveSelf());
 }
 
-class LinkedLineTest : public TestSupport::RuntimeTest {};
+class LinkedLineTest : public TestSupport::RuntimeTest {
+protected:
+    SceneObject* canvasObject = nullptr;
+
+    // A world-space canvas of the given scale holding two points and the line between them.
+    RectTransform* MakeLine(float canvasScale, Vector2 start, Vector2 end) {
+        canvasObject = Make("Canvas");
+        canvasObject->ReplaceTransform<RectTransform>();
+        canvasObject->AddComponent<Canvas>(Canvas::Mode::WorldSpace);
+        canvasObject->GetTransform()->SetLocalScale({canvasScale, canvasScale, 1});
+        auto point = [&](const char* name, Vector2 at) {
+            auto* rect = Make(name, canvasObject)->ReplaceTransform<RectTransform>();
+            rect->SetPosition({at.x, at.y, 0});
+            return rect;
+        };
+        auto* startPoint = point("Start", start);
+        auto* endPoint = point("End", end);
+        auto* lineObject = Make("Line", canvasObject);
+        auto* rect = lineObject->ReplaceTransform<RectTransform>();
+        auto* line = lineObject->AddComponent<LinkedLine>();
+        line->startPoint = startPoint;
+        line->endPoint = endPoint;
+        return rect;
+    }
+};
 
 struct LineCase {
     const char* name;
@@ -109,23 +133,7 @@ TEST_F(LinkedLineTest, TheLineSpansItsPointsOnTheCanvasScale) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* canvasObject = Make("Canvas");
-        canvasObject->ReplaceTransform<RectTransform>();
-        canvasObject->AddComponent<Canvas>(Canvas::Mode::WorldSpace);
-        canvasObject->GetTransform()->SetLocalScale({c.canvasScale, c.canvasScale, 1});
-        auto point = [&](const char* name, Vector2 at) {
-            auto* o = Make(name, canvasObject);
-            auto* rect = o->ReplaceTransform<RectTransform>();
-            rect->SetPosition({at.x, at.y, 0});
-            return rect;
-        };
-        auto* start = point("Start", c.start);
-        auto* end = point("End", c.end);
-        auto* lineObject = Make("Line", canvasObject);
-        auto* rect = lineObject->ReplaceTransform<RectTransform>();
-        auto* line = lineObject->AddComponent<LinkedLine>();
-        line->startPoint = start;
-        line->endPoint = end;
+        auto* rect = MakeLine(c.canvasScale, c.start, c.end);
         Step();
         EXPECT_NEAR(rect->GetRect().width, c.size.x, 1e-3f);
         EXPECT_NEAR(rect->GetRect().height, c.size.y, 1e-3f);
@@ -138,17 +146,7 @@ TEST_F(LinkedLineTest, TheLineSpansItsPointsOnTheCanvasScale) {
 }
 
 TEST_F(LinkedLineTest, ACanvasOfScaleZeroKeepsTheLastGeometry) {
-    auto* canvasObject = Make("Canvas");
-    canvasObject->ReplaceTransform<RectTransform>();
-    canvasObject->AddComponent<Canvas>(Canvas::Mode::WorldSpace);
-    auto* start = Make("Start", canvasObject)->ReplaceTransform<RectTransform>();
-    auto* end = Make("End", canvasObject)->ReplaceTransform<RectTransform>();
-    end->SetPosition({0, 40, 0});
-    auto* lineObject = Make("Line", canvasObject);
-    auto* rect = lineObject->ReplaceTransform<RectTransform>();
-    auto* line = lineObject->AddComponent<LinkedLine>();
-    line->startPoint = start;
-    line->endPoint = end;
+    auto* rect = MakeLine(1.f, {0, 0}, {0, 40});
     Step();
     canvasObject->GetTransform()->SetLocalScale({0, 0, 1});
     Step();
