@@ -65,11 +65,7 @@ InstanceHandle StartInstantiate(const std::string& address, std::function<SceneO
         if (!handle.IsValid()) return;
         auto& service = AssetService::Get();
         SceneObject* original = AssetSystem::GetTemplate(address);
-        if (service.TakeFailure(address) || !original) {
-            handle.Finish(AssetStatus::Failed, {}, "Instantiation of '" + address + "' failed.");
-            return;
-        }
-        SceneObject* instance = make(*original);
+        SceneObject* instance = service.TakeFailure(address) || !original ? nullptr : make(*original);
         if (!instance) {
             handle.Finish(AssetStatus::Failed, {}, "Instantiation of '" + address + "' failed.");
             return;
@@ -132,11 +128,9 @@ AssetHandle<Scene> AssetSystem::LoadSceneAsync(const std::string& address, bool 
     const std::string name = scene == Registered().scenes.end() ? std::string() : scene->second;
     AssetService::Get().Schedule([handle, address, name, activateOnLoad, priority] {
         if (!handle.IsValid()) return;
-        if (AssetService::Get().TakeFailure(address) || name.empty()) {
-            handle.Finish(AssetStatus::Failed, {}, "Loading the scene at '" + address + "' failed.");
-            return;
-        }
-        AsyncOperationHandle operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+        AsyncOperationHandle operation = AssetService::Get().TakeFailure(address) || name.empty()
+                                             ? nullptr
+                                             : SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
         if (!operation) {
             handle.Finish(AssetStatus::Failed, {}, "Loading the scene at '" + address + "' failed.");
             return;

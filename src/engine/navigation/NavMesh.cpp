@@ -66,10 +66,8 @@ struct Geometry {
     }
     // Faces steeper than the walker's slope are kept as obstacles.
     void Triangle(int a, int b, int c, unsigned char area, float cosSlope) {
-        const float* pa = &vertices[static_cast<size_t>(a) * 3];
-        const float* pb = &vertices[static_cast<size_t>(b) * 3];
-        const float* pc = &vertices[static_cast<size_t>(c) * 3];
-        Vector3 n = Vector3::Cross({pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2]}, {pc[0] - pa[0], pc[1] - pa[1], pc[2] - pa[2]});
+        const Vector3 pa = At(a);
+        Vector3 n = Vector3::Cross(At(b) - pa, At(c) - pa);
         float length = n.Magnitude();
         if (length < 1e-12f) return;
         triangles.insert(triangles.end(), {a, b, c});
@@ -265,13 +263,20 @@ dtQueryFilter Filter(int areaMask) {
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// The polygon nearest a point within the box of half size `reach` around it.
+dtPolyRef Locate(NavMeshService::Data& data, const Vector3& point, const Vector3& reach, const dtQueryFilter& filter,
+                 float nearest[3]) {
+    const float center[3] = {point.x, point.y, point.z};
+    const float extents[3] = {reach.x, reach.y, reach.z};
+    dtPolyRef ref = 0;
+    if (dtStatusFailed(data.query->findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
+    return ref;
+}
+
 // The polygon under a point, within the walker's reach of it.
 dtPolyRef Locate(NavMeshService::Data& data, const Vector3& point, const dtQueryFilter& filter, float nearest[3]) {
-    const float center[3] = {point.x, point.y, point.z};
-    const float reach[3] = {data.settings.AgentRadius, data.settings.AgentHeight, data.settings.AgentRadius};
-    dtPolyRef ref = 0;
-    if (dtStatusFailed(data.query->findNearestPoly(center, reach, &filter, &ref, nearest))) return 0;
-    return ref;
+    const NavMeshBuildSettings& s = data.settings;
+    return Locate(data, point, {s.AgentRadius, s.AgentHeight, s.AgentRadius}, filter, nearest);
 }
 
 } // namespace
@@ -366,11 +371,8 @@ bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, flo
     if (!data.query || areaMask == 0 || !Finite(sourcePosition) || !std::isfinite(maxDistance) || maxDistance < 0.f)
         return false;
     dtQueryFilter filter = Filter(areaMask);
-    const float center[3] = {sourcePosition.x, sourcePosition.y, sourcePosition.z};
-    const float extents[3] = {maxDistance, maxDistance, maxDistance};
-    dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(data.query->findNearestPoly(center, extents, &filter, &ref, nearest)) || !ref) return false;
+    if (!Locate(data, sourcePosition, {maxDistance, maxDistance, maxDistance}, filter, nearest)) return false;
     Vector3 point{nearest[0], nearest[1], nearest[2]};
     float distance = Vector3::Distance(point, sourcePosition);
     if (distance > maxDistance) return false;

@@ -41,6 +41,9 @@ void Drop(std::vector<Ref<T>>& list, const T* item) {
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// An effector weight in 0..1; one that is not a number counts as 0.
+float Weight(float value) { return Mathf::Clamp01(std::isfinite(value) ? value : 0.f); }
+
 // Turns `bone` so that the direction from it to `from` points to `to`.
 void Aim(Transform& bone, const Vector3& from, const Vector3& to) {
     const Vector3 origin = bone.Position();
@@ -81,11 +84,10 @@ void BipedIK::SolveLimb(IKLimb& limb) {
     Transform& upper = *limb.upper;
     Transform& lower = *limb.lower;
     Transform& end = *limb.end;
-    const float positionWeight = Mathf::Clamp01(std::isfinite(limb.positionWeight) ? limb.positionWeight : 0.f);
     const Vector3 a = upper.Position();
     const Vector3 b = lower.Position();
     const Vector3 c = end.Position();
-    const Vector3 goal = Vector3::Lerp(c, limb.target->Position(), positionWeight);
+    const Vector3 goal = Vector3::Lerp(c, limb.target->Position(), Weight(limb.positionWeight));
     if (!Finite(goal)) return;
 
     const float l1 = Vector3::Distance(a, b), l2 = Vector3::Distance(b, c);
@@ -110,7 +112,7 @@ void BipedIK::SolveLimb(IKLimb& limb) {
 
     Aim(upper, lower.Position(), joint);
     Aim(lower, end.Position(), reached);
-    const float rotationWeight = Mathf::Clamp01(std::isfinite(limb.rotationWeight) ? limb.rotationWeight : 0.f);
+    const float rotationWeight = Weight(limb.rotationWeight);
     if (rotationWeight > 0.f) end.SetRotation(Quaternion::Slerp(end.Rotation(), limb.target->Rotation(), rotationWeight));
 }
 

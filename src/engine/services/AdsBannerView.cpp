@@ -4,15 +4,6 @@
 
 namespace Engine {
 
-namespace {
-void Emit(const std::shared_ptr<AdsBannerView>& view, std::function<void(AdsBannerView&)> call) {
-    std::weak_ptr<AdsBannerView> weak = view;
-    AdsService::PostWork([weak, call = std::move(call)] {
-        if (auto live = weak.lock(); live && !live->IsDestroyed()) call(*live);
-    });
-}
-} // namespace
-
 std::shared_ptr<AdsBannerView> AdsBannerView::Create(std::string unitId, AdSize size, AdPosition position) {
     auto view = std::make_shared<AdsBannerView>(std::move(unitId), size, position);
     AdsService::Get().Track(view);
@@ -28,7 +19,7 @@ void AdsBannerView::LoadAd(const AdRequest&) {
     auto outcome = AdsService::Get().TakeLoadOutcome(unitId);
     int serial = ++loadSerial;
     // A newer load supersedes this one.
-    Emit(shared_from_this(), [outcome, serial](AdsBannerView& view) {
+    AdsService::PostTo(shared_from_this(), [outcome, serial](AdsBannerView& view) {
         if (serial != view.loadSerial) return;
         if (outcome) {
             view.OnBannerAdLoadFailed.Raise(*outcome);
@@ -45,7 +36,7 @@ void AdsBannerView::Show() {
     visible = true;
     if (!loaded || impressed) return;
     impressed = true;
-    Emit(shared_from_this(), [](AdsBannerView& view) {
+    AdsService::PostTo(shared_from_this(), [](AdsBannerView& view) {
         view.OnAdImpressionRecorded.Raise();
         view.OnAdPaid.Raise(AdsService::PaidValue());
     });

@@ -5,16 +5,6 @@
 
 namespace Engine {
 
-namespace {
-// Posts a call on the ad that is dropped once the ad is destroyed.
-void Emit(const std::shared_ptr<AdsFullScreenAd>& ad, std::function<void(AdsFullScreenAd&)> call) {
-    std::weak_ptr<AdsFullScreenAd> weak = ad;
-    AdsService::PostWork([weak, call = std::move(call)] {
-        if (auto live = weak.lock(); live && !live->IsDestroyed()) call(*live);
-    });
-}
-} // namespace
-
 AdsFullScreenAd::AdsFullScreenAd(std::string id) : unitId(std::move(id)) {}
 
 AdsFullScreenAd::~AdsFullScreenAd() = default;
@@ -33,16 +23,18 @@ void AdsFullScreenAd::Destroy() {
 void AdsFullScreenAd::ShowAd(std::function<void()> onEnd) {
     auto self = shared_from_this();
     if (!CanShowAd()) {
-        Emit(self, [](AdsFullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Raise({4, "The ad is not ready to be shown."}); });
+        AdsService::PostTo(self, [](AdsFullScreenAd& ad) {
+            ad.OnAdFullScreenContentFailed.Raise({4, "The ad is not ready to be shown."});
+        });
         return;
     }
     if (auto error = AdsService::Get().Open(self)) {
-        Emit(self, [error = *error](AdsFullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Raise(error); });
+        AdsService::PostTo(self, [error = *error](AdsFullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Raise(error); });
         return;
     }
     shown = true;
     onWatched = std::move(onEnd);
-    Emit(self, [](AdsFullScreenAd& ad) {
+    AdsService::PostTo(self, [](AdsFullScreenAd& ad) {
         ad.OnAdFullScreenContentOpened.Raise();
         ad.OnAdImpressionRecorded.Raise();
         ad.OnAdPaid.Raise(AdsService::PaidValue());
@@ -54,7 +46,7 @@ void AdsFullScreenAd::End(bool watched) {
     closed = true;
     auto reward = watched ? std::move(onWatched) : nullptr;
     onWatched = nullptr;
-    Emit(shared_from_this(), [reward](AdsFullScreenAd& ad) {
+    AdsService::PostTo(shared_from_this(), [reward](AdsFullScreenAd& ad) {
         if (reward) reward();
         ad.OnAdFullScreenContentClosed.Raise();
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/services/AdsService.h"
 #include "engine/services/AdsTypes.h"
 
 namespace Engine {
@@ -32,6 +33,17 @@ public:
     Event<AdError> OnAdFullScreenContentFailed;
 
 protected:
+    // Counts a load of the unit; the callback runs on a later frame with a new ad of type T, or
+    // with nothing and the error.
+    template <class T>
+    static void LoadAs(const std::string& unitId, std::function<void(std::shared_ptr<T>, OptionalAdError)> callback) {
+        auto outcome = AdsService::Get().TakeLoadOutcome(unitId);
+        AdsService::PostWork([unitId, outcome, callback = std::move(callback)] {
+            if (!callback) return;
+            if (outcome) callback(nullptr, outcome);
+            else callback(std::make_shared<T>(unitId), std::nullopt);
+        });
+    }
     // Opens the ad; `onEnd` runs (posted) when it closes after its full show time.
     void ShowAd(std::function<void()> onEnd);
 

@@ -5,12 +5,7 @@
 namespace Engine {
 
 void AdsRewardedAd::Load(const std::string& unitId, const AdRequest&, LoadCallback callback) {
-    auto outcome = AdsService::Get().TakeLoadOutcome(unitId);
-    AdsService::PostWork([unitId, outcome, callback = std::move(callback)] {
-        if (!callback) return;
-        if (outcome) callback(nullptr, outcome);
-        else callback(std::make_shared<AdsRewardedAd>(unitId), std::nullopt);
-    });
+    LoadAs<AdsRewardedAd>(unitId, std::move(callback));
 }
 
 void AdsRewardedAd::Show(std::function<void(AdReward)> onUserEarnedReward) {

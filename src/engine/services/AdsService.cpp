@@ -1,5 +1,7 @@
 #include "engine/services/AdsService.h"
 
+#include <utility>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdsBannerView.h"
@@ -25,10 +27,7 @@ void AdsService::FailNextLoad(std::string message) { nextLoadFailure = std::move
 void AdsService::FailNextShow(std::string message) { nextShowFailure = std::move(message); }
 
 void AdsService::ClickOpenAd() {
-    std::weak_ptr<AdsFullScreenAd> weak = open;
-    PostWork([weak] {
-        if (auto ad = weak.lock(); ad && !ad->IsDestroyed()) ad->OnAdClicked.Raise();
-    });
+    if (auto ad = open.lock()) PostTo(ad, [](AdsFullScreenAd& live) { live.OnAdClicked.Raise(); });
 }
 
 void AdsService::CloseOpenAd() {
@@ -67,21 +66,13 @@ OptionalAdError AdsService::TakeLoadOutcome(const std::string& unitId) {
     ++totalLoads;
     if (unitId.empty()) return AdError{1, "Invalid ad unit identifier."};
     if (!initialized) return AdError{2, "The ads SDK is not initialized."};
-    if (nextLoadFailure) {
-        AdError error{3, *nextLoadFailure};
-        nextLoadFailure.reset();
-        return error;
-    }
+    if (auto message = std::exchange(nextLoadFailure, std::nullopt)) return AdError{3, *message};
     return std::nullopt;
 }
 
 OptionalAdError AdsService::Open(const std::shared_ptr<AdsFullScreenAd>& ad) {
     if (!open.expired()) return AdError{5, "Another ad is already showing."};
-    if (nextShowFailure) {
-        AdError error{6, *nextShowFailure};
-        nextShowFailure.reset();
-        return error;
-    }
+    if (auto message = std::exchange(nextShowFailure, std::nullopt)) return AdError{6, *message};
     open = ad;
     openFor = 0;
     ++shows;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/RuntimeService.h"
@@ -67,6 +68,14 @@ public:
     void Forget(const AdsFullScreenAd* ad);
     void Track(const std::shared_ptr<AdsBannerView>& banner);
     static void PostWork(std::function<void()> work);
+    // Posts a call on an ad object that is dropped once the object is gone or destroyed.
+    template <class T>
+    static void PostTo(const std::shared_ptr<T>& target, std::type_identity_t<std::function<void(T&)>> call) {
+        std::weak_ptr<T> weak = target;
+        PostWork([weak, call = std::move(call)] {
+            if (auto live = weak.lock(); live && !live->IsDestroyed()) call(*live);
+        });
+    }
     static AdValue PaidValue() { return {1500, "USD"}; }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/services/ConsentService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
@@ -9,10 +10,6 @@ namespace Engine {
 
 namespace {
 constexpr const char* StatusKey = "ConsentStatus";
-
-void PostWork(std::function<void()> work) {
-    if (Runtime::Exists()) Runtime::Current().Post(std::move(work));
-}
 
 ConsentStatus StoredStatus() {
     int value = PlayerPrefs::GetInt(StatusKey, static_cast<int>(ConsentStatus::Unknown));
@@ -54,22 +51,17 @@ void ConsentService::Store(ConsentStatus status) {
 }
 
 std::optional<FormError> ConsentService::TakeFormFailure() {
-    if (!nextFormFailure) return std::nullopt;
-    FormError error{2, *nextFormFailure};
-    nextFormFailure.reset();
-    return error;
+    if (auto message = std::exchange(nextFormFailure, std::nullopt)) return FormError{2, *message};
+    return std::nullopt;
 }
 
 void ConsentService::Update(const ConsentRequestParameters& parameters, ConsentCallback onComplete) {
     ++updates;
     lastRequest = parameters;
     std::optional<FormError> failure;
-    if (nextUpdateFailure) {
-        failure = FormError{1, *nextUpdateFailure};
-        nextUpdateFailure.reset();
-    }
+    if (auto message = std::exchange(nextUpdateFailure, std::nullopt)) failure = FormError{1, *message};
     bool applies = AppliesToDevice(parameters);
-    PostWork([this, failure, applies, onComplete = std::move(onComplete)] {
+    Runtime::Current().Post([this, failure, applies, onComplete = std::move(onComplete)] {
         if (!failure) {
             updated = true;
             consentRequired = applies;
@@ -87,7 +79,7 @@ void ConsentService::LoadAndShowConsentFormIfRequired(ConsentCallback onDismisse
     auto failure = show ? TakeFormFailure() : std::nullopt;
     if (show && !failure) ++formsShown;
     bool consents = formConsents;
-    PostWork([this, show, failure, consents, onDismissed = std::move(onDismissed)] {
+    Runtime::Current().Post([this, show, failure, consents, onDismissed = std::move(onDismissed)] {
         if (show && !failure && consents) Store(ConsentStatus::Obtained);
         if (onDismissed) onDismissed(failure);
     });
@@ -101,7 +93,7 @@ void ConsentService::ShowPrivacyOptionsForm(ConsentCallback onDismissed) {
         failure = TakeFormFailure();
     if (!failure) ++privacyFormsShown;
     bool consents = formConsents;
-    PostWork([this, failure, consents, onDismissed = std::move(onDismissed)] {
+    Runtime::Current().Post([this, failure, consents, onDismissed = std::move(onDismissed)] {
         if (!failure) Store(consents ? ConsentStatus::Obtained : ConsentStatus::Required);
         if (onDismissed) onDismissed(failure);
     });

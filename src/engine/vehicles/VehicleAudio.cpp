@@ -31,34 +31,29 @@ void VehicleAudio::Update() {
     int gears = static_cast<int>(gearTopSpeeds.size());
     float range = maxRpm - idleRpm;
 
+    float target = idleRpm;
     if (c && !c->Wheels().empty()) {
         // A car on wheels: the sound follows the gearbox that drives it.
         gear = c->Gear();
-        float target = c->EngineRpm();
-        if (gear == 0) target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;
-        else target = Mathf::Max(target, idleRpm + range * PullAwayShare * Mathf::Abs(throttle));
-        rpm += (target - rpm) * Mathf::Clamp01(Time::DeltaTime() * Response);
-        return;
+        target = c->EngineRpm();
+    } else {
+        if (speed < -RestSpeed || (throttle < -PedalThreshold && speed < RestSpeed)) {
+            gear = -1;
+        } else if (gears > 0 && (speed > RestSpeed || throttle > PedalThreshold)) {
+            gear = std::clamp(gear, 1, gears);
+            while (gear < gears && speed > gearTopSpeeds[static_cast<size_t>(gear - 1)]) ++gear;
+            while (gear > 1 && speed < gearTopSpeeds[static_cast<size_t>(gear - 2)] * DownshiftShare) --gear;
+        } else {
+            gear = 0;
+        }
+        if (gear != 0) {
+            float top = gear < 0 ? reverseTopSpeed : gearTopSpeeds[static_cast<size_t>(gear - 1)];
+            if (top > 0.f) target += range * Mathf::Clamp01(Mathf::Abs(speed) / top);
+        }
     }
 
-    if (speed < -RestSpeed || (throttle < -PedalThreshold && speed < RestSpeed)) {
-        gear = -1;
-    } else if (gears > 0 && (speed > RestSpeed || throttle > PedalThreshold)) {
-        gear = std::clamp(gear, 1, gears);
-        while (gear < gears && speed > gearTopSpeeds[static_cast<size_t>(gear - 1)]) ++gear;
-        while (gear > 1 && speed < gearTopSpeeds[static_cast<size_t>(gear - 2)] * DownshiftShare) --gear;
-    } else {
-        gear = 0;
-    }
-
-    float target = idleRpm;
-    if (gear == 0) {
-        target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;
-    } else {
-        float top = gear < 0 ? reverseTopSpeed : gearTopSpeeds[static_cast<size_t>(gear - 1)];
-        if (top > 0.f) target += range * Mathf::Clamp01(Mathf::Abs(speed) / top);
-        target = Mathf::Max(target, idleRpm + range * PullAwayShare * Mathf::Abs(throttle));
-    }
+    if (gear == 0) target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;
+    else target = Mathf::Max(target, idleRpm + range * PullAwayShare * Mathf::Abs(throttle));
     rpm += (target - rpm) * Mathf::Clamp01(Time::DeltaTime() * Response);
 }
 

@@ -173,7 +173,7 @@ float VehicleController::DriveForce(float speed) const {
     float firstRatio = GearRatio(1);
     if (firstRatio <= 0.f) return 0.f;
     int pulling = throttleInput > 0.f ? (gear > 0 ? gear : 1) : -1;
-    float rpm = pulling == gear ? engineRpm : Mathf::Max(tuning.idleRpm, RpmInGear(pulling, speed));
+    float rpm = Mathf::Max(tuning.idleRpm, RpmInGear(pulling, speed));
     if (rpm >= tuning.maxRpm) return 0.f;
     float peak = 0.f;
     for (const Keyframe& k : tuning.engineTorqueCurve.Keys()) peak = Mathf::Max(peak, k.value);

@@ -65,6 +65,28 @@ TEST_F(BipedIKTest, AnUnreachableTargetStretchesTheLimbFullyTowardItWithoutNotAN
     EXPECT_TRUE(std::isfinite(hand->Position().x));
 }
 
+TEST_F(BipedIKTest, TheHandTurnsToTheTargetByTheRotationWeightAndTheElbowKeepsItsPlace) {
+    struct Case {
+        const char* name;
+        float rotationWeight;
+        float angleToTarget; // degrees between the hand and the target after the solve
+    };
+    const Quaternion turned = Quaternion::Euler({0.f, 0.f, 60.f});
+    for (const Case& c : {Case{"full", 1.f, 0.f}, Case{"half", 0.5f, 30.f}, Case{"none", 0.f, 60.f},
+                          Case{"not a number", std::nanf(""), 60.f}}) {
+        SCOPED_TRACE(c.name);
+        shoulder->SetLocalRotation(Quaternion::Identity());
+        elbow->SetLocalRotation(Quaternion::Identity());
+        hand->SetLocalRotation(Quaternion::Identity());
+        // Straight ahead within reach: the arm stays along +x with the hand unturned.
+        target->SetPositionAndRotation({0.55f, 0.f, 0.f}, turned);
+        rig->Limb(BipedIK::Effector::LeftHand).rotationWeight = c.rotationWeight;
+        Step();
+        EXPECT_NEAR(Quaternion::Angle(hand->Rotation(), turned), c.angleToTarget, 0.5f);
+        EXPECT_LT(Vector3::Distance(hand->Position(), {0.55f, 0.f, 0.f}), 0.01f);
+    }
+}
+
 TEST_F(BipedIKTest, AHandPoserBlendsFingersTowardThePoseByWeight) {
     auto* finger = Make("Index", hand->GetSceneObject())->GetTransform();
     auto* poseRoot = Make("Fist")->GetTransform();

@@ -65,6 +65,20 @@ TEST(SkyWeatherTest, TypesComeInAFixedOrderAndAnUnknownNameKeepsTheWeather) {
     EXPECT_EQ(SkyWeather::IndexOf(second), 1);
 }
 
+TEST_F(SkyTest, TheInstanceIsTheFirstEnabledSky) {
+    EXPECT_EQ(Sky::Instance(), nullptr);
+    auto* first = Make("First")->AddComponent<Sky>();
+    auto* second = Make("Second")->AddComponent<Sky>();
+    EXPECT_EQ(Sky::Instance(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Sky::Instance(), second);
+    Object::Destroy(second->GetSceneObject());
+    Step();
+    EXPECT_EQ(Sky::Instance(), nullptr);
+    first->SetEnabled(true);
+    EXPECT_EQ(Sky::Instance(), first);
+}
+
 TEST_F(SkyTest, SimulatedTimeFollowsScaledTime) {
     auto* sky = Make("Sky")->AddComponent<Sky>();
     sky->Time().SetCycleLengthInMinutes(24.f); // one game hour per real minute

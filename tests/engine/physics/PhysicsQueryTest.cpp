@@ -242,6 +242,30 @@ TEST_F(PhysicsQueryTest, BoxOverlapFollowsOrientationAndFindsBodies) {
     EXPECT_EQ(turned[0], pole);
 }
 
+TEST_F(PhysicsQueryTest, CapsuleOverlapReachesARadiusBeyondItsCapCentres) {
+    // Unit boxes whose near faces are 2.5 m from the origin along x, y and z.
+    auto* east = Box("east", {3, 0, 0});
+    auto* above = Box("above", {0, 3, 0});
+    auto* north = Box("north", {0, 0, 3});
+    struct Case {
+        const char* name;
+        Vector3 point1;
+        float radius;
+        std::vector<Collider*> expected;
+    };
+    for (const auto& c : std::vector<Case>{{"along x", {2.2f, 0, 0}, 0.4f, {east}},
+                                           {"along y", {0, 2.2f, 0}, 0.4f, {above}},
+                                           {"along z", {0, 0, 2.2f}, 0.4f, {north}},
+                                           {"short of the face", {1.9f, 0, 0}, 0.4f, {}},
+                                           {"one point: a small sphere", {}, 0.4f, {}},
+                                           {"one point: a large sphere", {}, 2.6f, {east, above, north}},
+                                           {"negative radius", {2.2f, 0, 0}, -1.f, {}}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(Physics::OverlapCapsule(Vector3::Zero(), c.point1, c.radius),
+                    ::testing::UnorderedElementsAreArray(c.expected));
+    }
+}
+
 TEST_F(PhysicsQueryTest, LayerMatrixRejectsBadLayers) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 4));
     Physics::IgnoreLayerCollision(3, 4);

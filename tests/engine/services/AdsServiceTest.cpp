@@ -106,6 +106,27 @@ TEST_F(AdsServiceTest, ASecondShowWhileAnAdIsOpenFailsToOpen) {
     EXPECT_TRUE(second->CanShowAd());
 }
 
+TEST_F(AdsServiceTest, TheOpenAdCanBeClickedAndClosedEarlyWithoutItsReward) {
+    InitializeSdk();
+    ads.SetShowDuration(5.f);
+    auto ad = LoadRewarded();
+    int clicks = 0, closes = 0;
+    bool earned = false;
+    ad->OnAdClicked.Add([&] { ++clicks; });
+    ad->OnAdFullScreenContentClosed.Add([&] { ++closes; });
+    ad->Show([&](AdReward) { earned = true; });
+    Step();
+    ads.ClickOpenAd();
+    EXPECT_EQ(clicks, 0) << "never inside the call";
+    Step();
+    EXPECT_EQ(clicks, 1);
+    ads.CloseOpenAd();
+    EXPECT_FALSE(ads.IsFullScreenAdOpen());
+    Step();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(earned);
+}
+
 TEST_F(AdsServiceTest, DestroyedAdRaisesNothingMore) {
     InitializeSdk();
     auto ad = LoadRewarded();

@@ -77,6 +77,26 @@ TEST_F(ConsentServiceTest, AnAnswerIsStoredForTheNextRunAndAFailedUpdateChangesN
     EXPECT_EQ(Consent().FormsShown(), 0);
 }
 
+TEST_F(ConsentServiceTest, AFailedOrDeclinedFormLeavesConsentRequired) {
+    Consent().SetDeviceInConsentArea(true);
+    UpdateNow();
+    Consent().FailNextForm("no form");
+    std::optional<FormError> result;
+    Consent().LoadAndShowConsentFormIfRequired([&](std::optional<FormError> e) { result = e; });
+    Step();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Message, "no form");
+    EXPECT_EQ(Consent().FormsShown(), 0);
+    EXPECT_EQ(Consent().GetConsentStatus(), ConsentStatus::Required);
+
+    Consent().SetFormAnswer(false);
+    Consent().LoadAndShowConsentFormIfRequired([&](std::optional<FormError> e) { result = e; });
+    Step();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Consent().FormsShown(), 1);
+    EXPECT_EQ(Consent().GetConsentStatus(), ConsentStatus::Required);
+}
+
 TEST_F(ConsentServiceTest, PrivacyOptionsFormOpensOnlyWhereRequiredAndCanWithdrawConsent) {
     std::optional<FormError> result;
     Consent().ShowPrivacyOptionsForm([&](std::optional<FormError> e) { result = e; });
