@@ -256,6 +256,17 @@ TEST(WeightedPickTest, WinsInProportionToWeightAndNeverPicksAZeroWeight) {
     EXPECT_EQ(WeightedPick::Pick(single), 1);
 }
 
+TEST(WeightedPickTest, ANegativeWeightCountsAsNoneAndTakesNothingFromTheOthers) {
+    Random::InitState(11);
+    Weighted a{2}, negative{-1}, b{2};
+    std::vector<Weighted*> items{&a, &negative, &b};
+    std::vector<int> wins(3, 0);
+    for (int i = 0; i < 3000; ++i) ++wins[static_cast<size_t>(WeightedPick::Pick(items))];
+    EXPECT_EQ(wins[1], 0);
+    EXPECT_NEAR(wins[0], 1500, 150);
+    EXPECT_NEAR(wins[2], 1500, 150);
+}
+
 TEST(WeightedPickTest, NoEntriesOrNoWeightIsALoggedNoOp) {
     Weighted zero{0}, negative{-3};
     Log::Capture log;
