@@ -8,9 +8,9 @@
 namespace NorvixGames::AudioSystem {
 
 namespace {
-void Apply(Engine::AudioMixer* mixer, const std::string& parameter, const AudioVolumeData* data) {
-    if (!mixer || !data) return;
-    if (!mixer->SetFloat(parameter, AudioVolumeManager::ToDecibels(data->GetVolume())))
+void Apply(Engine::AudioMixer* mixer, const std::string& parameter, float volume) {
+    if (!mixer) return;
+    if (!mixer->SetFloat(parameter, AudioVolumeManager::ToDecibels(volume)))
         Engine::Log::Warning("AudioVolumeManager: the mixer '" + mixer->Name() + "' exposes no parameter '" +
                              parameter + "'.");
 }
@@ -20,17 +20,18 @@ float AudioVolumeManager::ToDecibels(float volume) { return 20.f * std::log10(st
 
 void AudioVolumeManager::AudioType::Initialize() {
     if (VolumeData && !subscribed) {
-        // The handler holds weak handles and copies, never the entry, which its array may move.
+        // The handler holds a weak handle and a copy, never the entry, which its array may move.
+        // The notice carries the value just stored, so nothing is read back.
         token = VolumeData->onVolumeChanged.Add(
-            [mixer = AudioMixer, parameter = VolumeParam, data = VolumeData](float) {
-                Apply(mixer.Get(), parameter, data.Get());
-            });
+            [mixer = AudioMixer, parameter = VolumeParam](float volume) { Apply(mixer.Get(), parameter, volume); });
         subscribed = true;
     }
     UpdateVolume();
 }
 
-void AudioVolumeManager::AudioType::UpdateVolume() const { Apply(AudioMixer.Get(), VolumeParam, VolumeData.Get()); }
+void AudioVolumeManager::AudioType::UpdateVolume() const {
+    if (VolumeData) Apply(AudioMixer.Get(), VolumeParam, VolumeData->GetVolume());
+}
 
 void AudioVolumeManager::AudioType::Destroy() {
     if (subscribed && VolumeData) VolumeData->onVolumeChanged.Remove(token);

@@ -49,16 +49,18 @@ void MusicManager::StartSource() {
     auto* source = lastMusicSource.Get();
     if (!source) return;
     source->Play();
-    ArmComplete(source->Clip() ? source->Clip()->Length() : 0.f);
+    ArmComplete(0.f);
 }
 
-void MusicManager::ArmComplete(float seconds) {
+void MusicManager::ArmComplete(float playedSeconds) {
     CancelInvoke(CompleteCall);
     // A track of no length would end at once, again and again.
     auto* source = lastMusicSource.Get();
-    if (!source || !source->Clip() || !(source->Clip()->Length() > 0.f)) return;
+    const float length = source && source->Clip() ? source->Clip()->Length() : 0.f;
+    if (!(length > 0.f)) return;
+    const float rest = length - playedSeconds;
     Engine::Ref<MusicManager> self(this);
-    Invoke(CompleteCall, seconds > 0.f ? seconds : 0.f, [self] {
+    Invoke(CompleteCall, rest > 0.f ? rest : 0.f, [self] {
         if (self) self->OnMusicComplete();
     });
 }
@@ -81,7 +83,7 @@ void MusicManager::ContinueTrack() {
     auto* source = lastMusicSource.Get();
     if (!source) return;
     source->UnPause();
-    ArmComplete((source->Clip() ? source->Clip()->Length() : 0.f) - source->Time());
+    ArmComplete(source->Time());
 }
 
 void MusicManager::ReplayTrack() {

@@ -34,8 +34,9 @@ private:
     void PauseTrack();
     void StopTrack();
     void StartSource();
-    // Arms the end step after `seconds`; a track without length arms nothing.
-    void ArmComplete(float seconds);
+    // Arms the end step for the rest of the track after `playedSeconds`; a track without length
+    // arms nothing.
+    void ArmComplete(float playedSeconds);
     void OnMusicComplete();
 
     static inline Engine::Ref<MusicManager> instance;

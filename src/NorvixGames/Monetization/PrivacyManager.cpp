@@ -1,7 +1,6 @@
 #include "NorvixGames/Monetization/PrivacyManager.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
 #include "engine/services/ConsentDialogService.h"
 
 namespace NorvixGames::Monetization {
@@ -33,17 +32,8 @@ void PrivacyManager::LoadNextScene() {
     else Engine::SceneManager::LoadScene(1);
 }
 
-void PrivacyManager::Awake() {
-    if (!instance) {
-        instance = this;
-        Engine::SceneObject::DontDestroyOnLoad(GetSceneObject());
-    } else if (instance.Get() != this) {
-        Engine::Object::Destroy(GetSceneObject());
-    }
-}
-
 void PrivacyManager::Start() {
-    if (instance.Get() != this) return;
+    if (!IsActiveInstance()) return;
     auto& dialogs = Engine::ConsentDialogService::Get();
     if (dialogs.IsTermsOfServiceAccepted()) {
         ShowConsentOrContinue();

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "NorvixGames/Patterns/PersistentSingletonComponent.h"
 
 namespace NorvixGames::Monetization {
 
 // The first scene's consent step: the terms of service until accepted, then the ads
 // personalisation consent where the data-protection rules apply and it was not given, then build
 // scene 1. Kept across loads so the settings button can reopen the consent dialog.
-class PrivacyManager : public Engine::Behaviour {
+class PrivacyManager : public Patterns::PersistentSingletonComponent<PrivacyManager> {
 public:
     static constexpr const char* ADS_PERSONALIZATION_CONSENT = "Ads";
 
@@ -18,7 +18,6 @@ public:
     std::string privacyPolicy;
     std::vector<std::string> partnerPrivacyPolicies;
 
-    static PrivacyManager* Instance() { return instance.Get(); }
     static bool IsGDPRRequired();
     // True outside the rules' reach or with the stored consent "yes".
     static bool IsGDPRConsent();
@@ -29,12 +28,10 @@ public:
     // How the game goes on to build scene 1; unset, the scene is loaded directly.
     static void SetNextSceneLoader(std::function<void()> loader);
 
-    void Awake() override;
     void Start() override;
 
 private:
     void ShowConsentOrContinue();
-    static inline Engine::Ref<PrivacyManager> instance;
 };
 
 } // namespace NorvixGames::Monetization

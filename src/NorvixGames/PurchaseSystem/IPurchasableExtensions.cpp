@@ -28,13 +28,9 @@ bool IPurchasableExtensions::IsPurchasableBy(IPurchasable& purchasable, const Cu
 PurchaseResult IPurchasableExtensions::PurchaseByCurrency(IPurchasable& purchasable,
                                                           CurrencySystem::GameCurrency& currency) {
     if (purchasable.IsPurchased()) return PurchaseResult::AlreadyPurchased;
-    int price = 0;
-    try {
-        price = GetPriceByCurrency(purchasable, currency);
-    } catch (const UnexpectedCurrencyType&) {
-        return PurchaseResult::UnexpectedMoneyType;
-    }
-    const auto amount = static_cast<float>(price);
+    const PriceData* price = GetPriceDataByCurrency(purchasable, currency);
+    if (!price) return PurchaseResult::UnexpectedMoneyType;
+    const auto amount = static_cast<float>(price->Value);
     if (!currency.HasMoney(amount)) return PurchaseResult::NotEnoughMoney;
     currency.Decrease(amount, true);
     try {

@@ -75,21 +75,6 @@ void CheckStaysInside(std::string_view key)
     }
 }
 
-// Makes a rename or a new file in `directory` survive a power loss.
-void SyncDirectory(const fs::path& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        ThrowErrno("Cannot flush database directory", directory, errno);
-    }
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0) {
-        ThrowErrno("Cannot flush database directory", directory, error);
-    }
-}
-
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd(fd) {}
@@ -114,6 +99,15 @@ public:
 private:
     int fd;
 };
+
+// Makes a rename or a new file in `directory` survive a power loss.
+void SyncDirectory(const fs::path& directory)
+{
+    const FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
+        ThrowErrno("Cannot flush database directory", directory, errno);
+    }
+}
 
 } // namespace
 

@@ -86,10 +86,10 @@ Engine::Routine FortuneCardManager::OpenRoutine() {
 
     const size_t n = fortuneCards.size();
     for (size_t k = 0; k < n; ++k) {
-        FortuneCard* card = fortuneCards[n - 1 - k].Get();
+        // A handle, not a pointer: the card may be destroyed while it is dealt.
+        const Engine::Ref<FortuneCard> card = fortuneCards[n - 1 - k];
         FortuneCard* slot = fortuneCards[k].Get();
         if (!card || !slot) continue;
-        if (cardAudio)
         if (cardAudio)
             if (auto* source = AudioSystem::AudioManager::GetAudioSource(cardAudio.Get())) source->Play();
         auto deal = Engine::Tweens::CreateSequence();
@@ -98,6 +98,7 @@ Engine::Routine FortuneCardManager::OpenRoutine() {
         deal.Join(Engine::Tweens::Move(card->GetTransform(), slot->StartPos(), 0.4f));
         co_await deal.WaitForCompletion();
 
+        if (!card) continue;
         std::vector<RewardCardBase*> rewards;
         for (auto& reward : rewardCards) rewards.push_back(reward.Get());
         const int picked = WeightedPick::Pick(rewards);

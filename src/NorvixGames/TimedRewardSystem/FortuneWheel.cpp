@@ -46,7 +46,6 @@ void FortuneWheel::Finish() {
         item->OnReward();
         Engine::Tweens::PunchScale(item->GetTransform(), {0.05f, 0.05f, 0.05f}, 0.4f, 10, 1.f);
     }
-    pending = nullptr;
     if (spinAudio) AudioSystem::AudioManager::DestroyAudioSource(spinAudio.Get());
     spinning = false;
     OnSpinComplete.Raise();

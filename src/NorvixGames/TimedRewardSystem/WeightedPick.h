@@ -7,21 +7,23 @@
 
 namespace NorvixGames::TimedRewardSystem {
 
-// Picks an entry with probability Chance / total, over the entries in order.
+// Picks an entry with probability Chance / total, over the entries in order. A missing entry or
+// a Chance below zero weighs nothing.
 class WeightedPick {
 public:
     // The index picked; -1 (logged) with no entries or no positive total weight.
     template <class T>
     static int Pick(const std::vector<T*>& entries) {
+        const auto weight = [](const T* entry) -> long long { return entry && entry->Chance > 0 ? entry->Chance : 0; };
         long long total = 0;
-        for (auto* entry : entries) total += entry ? entry->Chance : 0;
+        for (auto* entry : entries) total += weight(entry);
         if (entries.empty() || total <= 0) {
             Engine::Log::Warning("Weighted pick skipped: " + std::string(entries.empty() ? "no entries" : "no weight"));
             return -1;
         }
         long long r = Engine::Random::Range(1, static_cast<int>(total) + 1);
         for (size_t i = 0; i < entries.size(); ++i) {
-            r -= entries[i] ? entries[i]->Chance : 0;
+            r -= weight(entries[i]);
             if (r <= 0) return static_cast<int>(i);
         }
         return static_cast<int>(entries.size()) - 1;

@@ -16,10 +16,7 @@ public:
         }
         return {0.f, 0.f, 0.f};
     }
-    static Engine::Vector3 ToReverseAxis(RotateAround rotateAround) {
-        Engine::Vector3 axis = ToAxis(rotateAround);
-        return {-axis.x, -axis.y, -axis.z};
-    }
+    static Engine::Vector3 ToReverseAxis(RotateAround rotateAround) { return -ToAxis(rotateAround); }
 };
 
 } // namespace NorvixGames::Utilities

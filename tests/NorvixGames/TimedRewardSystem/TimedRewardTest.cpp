@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/TimedRewardSystem/FortuneCardManager.h"
 #include "NorvixGames/TimedRewardSystem/FortuneWheel.h"
 #include "NorvixGames/TimedRewardSystem/TimedRewardButtonBase.h"
 #include "NorvixGames/TimedRewardSystem/TimedRewardSettings.h"
@@ -181,6 +182,63 @@ TEST_F(TimedRewardTest, ARowOfDailyButtonsShowsClaimedCurrentAndFutureDays) {
     EXPECT_EQ(shown(days[4]), "Waiting");
 }
 
+// A deck of three face-down cards over two reward cards, of which only "Win" has weight.
+class FortuneCardTest : public TimedRewardTest {
+protected:
+    FortuneCardManager* deck = nullptr;
+    std::vector<FortuneCard*> cards;
+    int wins = 0;
+    int completes = 0;
+
+    void SetUp() override {
+        TimedRewardTest::SetUp();
+        auto* object = Make("Deck");
+        object->SetActive(false);
+        for (int i = 0; i < 3; ++i) cards.push_back(Make("Card" + std::to_string(i), object)->AddComponent<FortuneCard>());
+        auto* counter = Make("Counter")->AddComponent<Button>();
+        for (const char* name : {"Win", "Blank"}) {
+            auto* reward = Make(name, object)->AddComponent<RewardCard>();
+            reward->Chance = std::string(name) == "Win" ? 1 : 0;
+            // Persistent, so the shown copy of the card carries it.
+            reward->onReward.AddPersistentListener<Button>(counter, std::function<void(Button*)>([this](Button*) { ++wins; }));
+        }
+        deck = object->AddComponent<FortuneCardManager>();
+        deck->OnOpenComplete.Add([this] { ++completes; });
+        object->SetActive(true);
+    }
+};
+
+TEST_F(FortuneCardTest, ADealTurnsEveryCardIntoARewardPickedByWeight) {
+    deck->OpenCards();
+    Step();
+    deck->OpenCards();
+    EXPECT_TRUE(deck->IsOpening());
+    runtime->RunFor(8.f, 0.1f);
+    EXPECT_FALSE(deck->IsOpening());
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(wins, 3);
+    for (auto* card : cards) {
+        EXPECT_TRUE(card->IsOpened());
+        ASSERT_NE(card->CloneRewardCard(), nullptr);
+        EXPECT_EQ(card->CloneRewardCard()->GetSceneObject()->Name(), "Win");
+    }
+}
+
+TEST_F(FortuneCardTest, ACardDestroyedWhileDealtIsSkippedAndDisablingTheDeckEndsTheDeal) {
+    deck->OpenCards();
+    // The first card dealt is the last one, from 1.6 s to 2 s; the next from 2 s to 2.4 s.
+    runtime->RunFor(1.8f, 0.1f);
+    Object::Destroy(cards[2]->GetSceneObject());
+    runtime->RunFor(0.8f, 0.1f);
+    EXPECT_TRUE(deck->IsOpening());
+    EXPECT_EQ(wins, 1);
+    EXPECT_TRUE(cards[1]->IsOpened());
+    EXPECT_FALSE(cards[0]->IsOpened());
+    deck->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(deck->IsOpening());
+    EXPECT_EQ(completes, 1);
+}
+
 struct Weighted {
     int Chance;
 };
@@ -196,6 +254,17 @@ TEST(WeightedPickTest, WinsInProportionToWeightAndNeverPicksAZeroWeight) {
     EXPECT_NEAR(wins[0], 1000, 150);
     std::vector<Weighted*> single{&zero, &c};
     EXPECT_EQ(WeightedPick::Pick(single), 1);
+}
+
+TEST(WeightedPickTest, ANegativeWeightCountsAsNoneAndTakesNothingFromTheOthers) {
+    Random::InitState(11);
+    Weighted a{2}, negative{-1}, b{2};
+    std::vector<Weighted*> items{&a, &negative, &b};
+    std::vector<int> wins(3, 0);
+    for (int i = 0; i < 3000; ++i) ++wins[static_cast<size_t>(WeightedPick::Pick(items))];
+    EXPECT_EQ(wins[1], 0);
+    EXPECT_NEAR(wins[0], 1500, 150);
+    EXPECT_NEAR(wins[2], 1500, 150);
 }
 
 TEST(WeightedPickTest, NoEntriesOrNoWeightIsALoggedNoOp) {

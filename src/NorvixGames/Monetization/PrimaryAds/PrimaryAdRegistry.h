@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "NorvixGames/Monetization/PrimaryAds/IPrimaryAdData.h"
+#include "NorvixGames/Monetization/PrimaryAds/PrimaryAdsManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -20,6 +22,22 @@ public:
         // An asset freed and another made at its address is a new unit.
         if (!entry.live || entry.asset.Get() != &asset) entry = {Engine::Ref<Asset>(const_cast<Asset*>(&asset)), create(asset)};
         return *entry.live;
+    }
+
+    // A full-screen unit on the asset's identifier. Nothing is requested before the SDK is up;
+    // LoadPending makes the first load then.
+    static Live& GetFullScreenUnit(const Asset& asset) {
+        return GetUnit(asset, [](const Asset& data) {
+            auto live = std::make_shared<Live>(IPrimaryAdDataExtension::GetPlatformUnitID(data));
+            if (PrimaryAdsManager::IsInitialized()) live->LoadAd();
+            return live;
+        });
+    }
+
+    static void LoadPending() {
+        ForEach([](Live& live) {
+            if (!live.AdUnit()) live.LoadAd();
+        });
     }
 
     static Live* Find(const Asset& asset) {

@@ -6,8 +6,6 @@
 #include "NorvixGames/Monetization/PrimaryAds/PrimaryInterstitialAdManager.h"
 #include "NorvixGames/Monetization/PrimaryAds/PrimaryRewardedAdManager.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/ConsentService.h"
 
@@ -15,7 +13,6 @@ namespace NorvixGames::Monetization::PrimaryAds {
 
 namespace {
 struct State {
-    Engine::Ref<PrimaryAdsManager> instance;
     bool isInitialized = false;
     Engine::Event<> consentUpdated;
 };
@@ -36,8 +33,6 @@ void AfterConsentStep(const std::optional<Engine::FormError>& error, std::string
     if (PrimaryAdsManager::CanRequestAds()) PrimaryAdsManager::InitializeAds();
 }
 } // namespace
-
-PrimaryAdsManager* PrimaryAdsManager::Instance() { return Shared().instance.Get(); }
 
 bool PrimaryAdsManager::IsInitialized() { return Shared().isInitialized; }
 
@@ -84,19 +79,8 @@ bool PrimaryAdsManager::CheckInitialized(std::string_view kind, std::string_view
     return false;
 }
 
-void PrimaryAdsManager::Awake() {
-    auto& state = Shared();
-    if (state.instance && state.instance.Get() != this) {
-        Engine::Object::Destroy(GetSceneObject());
-        return;
-    }
-    GetTransform()->SetParent(nullptr, true);
-    state.instance = this;
-    Engine::SceneObject::DontDestroyOnLoad(GetSceneObject());
-}
-
 void PrimaryAdsManager::Start() {
-    if (Instance() != this) return;
+    if (!IsActiveInstance()) return;
     Shared().isInitialized = false;
     auto& ads = Engine::AdsService::Get();
     ads.SetRaiseAdEventsOnMainThread(true);

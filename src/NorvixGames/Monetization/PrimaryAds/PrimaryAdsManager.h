@@ -3,21 +3,20 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "NorvixGames/Patterns/PersistentSingletonComponent.h"
 #include "engine/core/Event.h"
 
 namespace NorvixGames::Monetization::PrimaryAds {
 
 // Starts the working ads backend: updates the player's consent and initializes the ads SDK once
 // consent allows ads. Lives from the first scene that holds it to the quit.
-class PrimaryAdsManager : public Engine::Behaviour {
+class PrimaryAdsManager : public Patterns::PersistentSingletonComponent<PrimaryAdsManager> {
 public:
     static constexpr int ExecutionOrder = -1;
 
     // Hashed identifiers of test devices, to which the consent SDK applies the consent area.
     std::vector<std::string> testDeviceIds;
 
-    static PrimaryAdsManager* Instance();
     static bool IsInitialized();
     // Consent obtained or not required. An undetermined status does not allow ads.
     static bool CanRequestAds();
@@ -30,7 +29,6 @@ public:
     // Logs that the operation cannot run and gives false while the SDK is not initialized.
     static bool CheckInitialized(std::string_view kind, std::string_view action, const Engine::Object* context);
 
-    void Awake() override;
     void Start() override;
 };
 

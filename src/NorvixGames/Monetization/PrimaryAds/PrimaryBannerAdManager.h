@@ -13,7 +13,6 @@ public:
     static PrimaryBannerAd& GetUnit(const PrimaryBannerAdData& asset);
     static PrimaryBannerAd* Find(const PrimaryBannerAdData& asset);
     static size_t Count();
-
 };
 
 } // namespace NorvixGames::Monetization::PrimaryAds
