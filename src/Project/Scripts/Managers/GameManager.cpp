@@ -72,7 +72,7 @@ void GameManager::EnableOrbitCamera(PlayerVehicleController* vehicle) {
 
 void GameManager::OpenVehicleSelectMenu() {
     // A vehicle chosen in the catalogue is spawned where the current one stands.
-    auto* spawner = Engine::SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
+    auto* spawner = playerVehicleSpawner.Get();
     if (auto* vehicle = spawner ? spawner->SpawnedVehicle() : nullptr) {
         auto* pose = vehicle->GetTransform();
         spawner->GetTransform()->SetPositionAndRotation(pose->Position(), pose->Rotation());
@@ -189,13 +189,13 @@ Engine::Routine GameManager::StartRoutine() {
         Engine::Log::Info("UIPlayMenuScreen is not registered");
         co_return;
     }
-    ViewportManager::ChangeViewport(NorvixGames::VixGUI::Viewport::Create<UIPlayMenuScreen>(0), true);
+    ScreenNavigation::Open<UIPlayMenuScreen>();
     if (IsTutorialShowed()) co_return;
     co_await Engine::WaitForSeconds(PlayScreenDelay);
     // Stored first, so the tutorial opens once even when the game stops while it shows.
     SetIsTutorialShowed(true);
     if (ViewportManager::HasScreen<UITutorialMenuScreen>())
-        ViewportManager::ChangeViewport(NorvixGames::VixGUI::Viewport::Create<UITutorialMenuScreen>(0), true);
+        ScreenNavigation::Open<UITutorialMenuScreen>();
 }
 
 } // namespace Project

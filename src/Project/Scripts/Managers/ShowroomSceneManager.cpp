@@ -3,6 +3,7 @@
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
 #include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UIVehicleSelectMenuScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
@@ -31,19 +32,17 @@ void ShowroomSceneManager::SetStartMode(ShowroomMode mode) { startMode = IsKnown
 void ShowroomSceneManager::Init() { startMode = ShowroomMode::MainMenu; }
 
 void ShowroomSceneManager::OpenStartScreen() {
-    using NorvixGames::VixGUI::Viewport;
-    using NorvixGames::VixGUI::ViewportManager;
     switch (StartMode()) {
     case ShowroomMode::Tuning:
         if (auto* game = GameManager::Instance()) game->CustomizeVehicle(GameManager::PlayerVehicle());
         else Engine::Log::Warning("No game manager in the showroom to open the tuning of the vehicle.");
         break;
     case ShowroomMode::Showroom:
-        ViewportManager::ChangeViewport(Viewport::Create<UIVehicleSelectMenuScreen>(0), true);
+        ScreenNavigation::Open<UIVehicleSelectMenuScreen>();
         break;
     case ShowroomMode::MainMenu:
         try {
-            ViewportManager::ChangeViewport(Viewport::Create<UIMainMenuScreen>(0), true);
+            ScreenNavigation::Open<UIMainMenuScreen>();
         } catch (const NorvixGames::VixGUI::UIScreenNotFoundException&) {
             Engine::Log::Warning("UIMainMenuScreen is not registered");
         }

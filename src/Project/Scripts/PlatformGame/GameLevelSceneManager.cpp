@@ -52,9 +52,14 @@ Engine::Sprite* GameLevelSceneManager::LevelPreview() const { return levelPrevie
 
 int GameLevelSceneManager::FindLevel(const IGameLevel* level) const {
     if (!level) return 0;
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (auto* each = levels[i].Get(); each && static_cast<const IGameLevel*>(each) == level)
-            return static_cast<int>(i) + 1;
+    // Counted as Levels lists them: missing entries take no place.
+    int place = 0;
+    for (const auto& entry : levels) {
+        auto* each = entry.Get();
+        if (!each) continue;
+        ++place;
+        if (static_cast<const IGameLevel*>(each) == level) return place;
+    }
     return 0;
 }
 

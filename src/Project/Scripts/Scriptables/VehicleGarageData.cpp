@@ -40,6 +40,30 @@ void LogDuplicates(const std::vector<Entry>& entries, const char* kind) {
                                "'; the first entry is used");
 }
 
+// The entry named by the record under `key`, else the default entry; none when the default is
+// no entry either.
+template <class Entry>
+const Entry* SavedOrDefault(const std::vector<Entry>& entries, int defaultIndex, const char* key,
+                            std::string VehicleGarageData::SaveData::*field, const char* kind) {
+    const Entry* fallback = At(entries, defaultIndex);
+    if (!fallback) {
+        Engine::Log::Error(std::string("Garage catalogue: the default ") + kind + " is not an entry of the catalogue");
+        return nullptr;
+    }
+    VehicleGarageData::SaveData defaults;
+    defaults.*field = fallback->Identifier;
+    const Entry* saved = FindIn(entries, QuickDB::Get<VehicleGarageData::SaveData>(key, defaults).*field);
+    return saved ? saved : fallback;
+}
+
+// Moves `selected` to `entry` when it is another element of `entries`; tells whether it moved.
+template <class Entry>
+bool Select(const std::vector<Entry>& entries, const Entry*& selected, const Entry* entry) {
+    if (!entry || entry == selected || !Contains(entries, entry)) return false;
+    selected = entry;
+    return true;
+}
+
 } // namespace
 
 bool VehicleGarageData::EntryData::IsPurchased() const {
@@ -57,26 +81,12 @@ void VehicleGarageData::CheckIdentifiers() {
 
 void VehicleGarageData::LoadVehicle() {
     CheckIdentifiers();
-    const VehicleData* fallback = At(vehicles, defaultVehicle);
-    if (!fallback) {
-        Engine::Log::Error("Garage catalogue: the default vehicle is not an entry of the catalogue");
-        return;
-    }
-    auto saved = QuickDB::Get<SaveData>(VehicleSaveKey, SaveData{fallback->Identifier, {}});
-    const VehicleData* vehicle = FindVehicle(saved.selectedVehicle);
-    SelectVehicle(vehicle ? vehicle : fallback);
+    SelectVehicle(SavedOrDefault(vehicles, defaultVehicle, VehicleSaveKey, &SaveData::selectedVehicle, "vehicle"));
 }
 
 void VehicleGarageData::LoadTrailer() {
     CheckIdentifiers();
-    const TrailerData* fallback = At(trailers, defaultTrailer);
-    if (!fallback) {
-        Engine::Log::Error("Garage catalogue: the default trailer is not an entry of the catalogue");
-        return;
-    }
-    auto saved = QuickDB::Get<SaveData>(TrailerSaveKey, SaveData{{}, fallback->Identifier});
-    const TrailerData* trailer = FindTrailer(saved.selectedTrailer);
-    SelectTrailer(trailer ? trailer : fallback);
+    SelectTrailer(SavedOrDefault(trailers, defaultTrailer, TrailerSaveKey, &SaveData::selectedTrailer, "trailer"));
 }
 
 void VehicleGarageData::SaveVehicle() const {
@@ -97,17 +107,13 @@ const VehicleGarageData::TrailerData* VehicleGarageData::FindTrailer(const std::
 }
 
 void VehicleGarageData::SelectVehicle(const VehicleData* vehicle) {
-    if (!vehicle || vehicle == selectedVehicle || !Contains(vehicles, vehicle)) return;
-    selectedVehicle = vehicle;
-    OnSelectionChanged.Raise();
+    if (Select(vehicles, selectedVehicle, vehicle)) OnSelectionChanged.Raise();
 }
 
 void VehicleGarageData::SelectVehicle(int index) { SelectVehicle(At(vehicles, index)); }
 
 void VehicleGarageData::SelectTrailer(const TrailerData* trailer) {
-    if (!trailer || trailer == selectedTrailer || !Contains(trailers, trailer)) return;
-    selectedTrailer = trailer;
-    OnSelectionChanged.Raise();
+    if (Select(trailers, selectedTrailer, trailer)) OnSelectionChanged.Raise();
 }
 
 void VehicleGarageData::SelectTrailer(int index) { SelectTrailer(At(trailers, index)); }

@@ -12,6 +12,33 @@ namespace Project {
 
 using Engine::SceneObject;
 
+namespace {
+
+using InstanceHandle = Engine::AssetHandle<Engine::Ref<SceneObject>>;
+
+Engine::WaitUntil Finished(const InstanceHandle& operation) {
+    auto done = [operation] { return !operation.IsValid() || operation.IsDone(); };
+    return Engine::WaitUntil(done);
+}
+
+// The `T` of a finished instance; none when the instantiation failed, and none with the instance
+// given back when it has no `T`.
+template <class T>
+T* Take(InstanceHandle& operation, const std::string& address, const char* typeName) {
+    if (!operation.Succeeded()) return nullptr;
+    SceneObject* object = operation.Result().Get();
+    if (auto* component = object ? object->GetComponent<T>() : nullptr) return component;
+    Engine::Log::Error("PlayerVehicleSpawner: the template at '" + address + "' has no " + typeName);
+    operation.Release();
+    return nullptr;
+}
+
+Engine::Transform* HitchOf(PlayerVehicleController* vehicle) {
+    return vehicle->TrailerAttachPoint ? vehicle->TrailerAttachPoint.Get() : vehicle->GetTransform();
+}
+
+} // namespace
+
 PlayerVehicleController* PlayerVehicleSpawner::SpawnedVehicle() const { return spawnedVehicle.Get(); }
 
 PlayerTrailerController* PlayerVehicleSpawner::SpawnedTrailer() const { return spawnedTrailer.Get(); }
@@ -67,21 +94,13 @@ Engine::Routine PlayerVehicleSpawner::SpawnRoutine(uint64_t spawn) {
     auto* own = GetTransform();
     InstanceHandle vehicleOp = vehicleData->Template.InstantiateAsync(own->Position(), own->Rotation());
     vehicleOperation = vehicleOp;
-    auto vehicleDone = [vehicleOp] { return !vehicleOp.IsValid() || vehicleOp.IsDone(); };
-    co_await Engine::WaitUntil(vehicleDone);
+    co_await Finished(vehicleOp);
     if (!IsCurrent(spawn)) {
         vehicleOp.Release();
         co_return;
     }
-    if (!vehicleOp.Succeeded()) co_return;
-    SceneObject* object = vehicleOp.Result().Get();
-    auto* vehicle = object ? object->GetComponent<PlayerVehicleController>() : nullptr;
-    if (!vehicle) {
-        Engine::Log::Error("PlayerVehicleSpawner: the template at '" + vehicleData->Template.address +
-                           "' has no PlayerVehicleController");
-        vehicleOp.Release();
-        co_return;
-    }
+    auto* vehicle = Take<PlayerVehicleController>(vehicleOp, vehicleData->Template.address, "PlayerVehicleController");
+    if (!vehicle) co_return;
     spawnedVehicle = vehicle;
     if (!spawnTrailer) co_return;
 
@@ -90,29 +109,20 @@ Engine::Routine PlayerVehicleSpawner::SpawnRoutine(uint64_t spawn) {
     const auto* trailerData = garage ? garage->SelectedTrailer() : nullptr;
     auto* hitchedTo = spawnedVehicle.Get();
     if (!trailerData || !hitchedTo) co_return;
-    Engine::Transform* hitch = hitchedTo->TrailerAttachPoint ? hitchedTo->TrailerAttachPoint.Get() : hitchedTo->GetTransform();
+    Engine::Transform* hitch = HitchOf(hitchedTo);
     InstanceHandle trailerOp = trailerData->Template.InstantiateAsync(hitch->Position(), hitch->Rotation());
     trailerOperation = trailerOp;
-    auto trailerDone = [trailerOp] { return !trailerOp.IsValid() || trailerOp.IsDone(); };
-    co_await Engine::WaitUntil(trailerDone);
+    co_await Finished(trailerOp);
     // The vehicle may have gone while the trailer was on its way: never hitch to a destroyed body.
     hitchedTo = spawnedVehicle.Get();
     if (!IsCurrent(spawn) || !hitchedTo) {
         trailerOp.Release();
         co_return;
     }
-    if (!trailerOp.Succeeded()) co_return;
-    SceneObject* trailerObject = trailerOp.Result().Get();
-    auto* trailer = trailerObject ? trailerObject->GetComponent<PlayerTrailerController>() : nullptr;
-    if (!trailer) {
-        Engine::Log::Error("PlayerVehicleSpawner: the template at '" + trailerData->Template.address +
-                           "' has no PlayerTrailerController");
-        trailerOp.Release();
-        co_return;
-    }
+    auto* trailer = Take<PlayerTrailerController>(trailerOp, trailerData->Template.address, "PlayerTrailerController");
+    if (!trailer) co_return;
     spawnedTrailer = trailer;
-    hitch = hitchedTo->TrailerAttachPoint ? hitchedTo->TrailerAttachPoint.Get() : hitchedTo->GetTransform();
-    trailer->AttachTo(hitchedTo->Rigidbody.Get(), hitch);
+    trailer->AttachTo(hitchedTo->Rigidbody.Get(), HitchOf(hitchedTo));
 }
 
 } // namespace Project

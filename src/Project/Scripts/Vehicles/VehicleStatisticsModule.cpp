@@ -23,6 +23,13 @@ std::string OdometerKey(const Vehicles::VehicleCustomizationModule* customizatio
     return (customization ? customization->VehicleIdentifier : std::string()) + "_odometer";
 }
 
+// Pays `score` at the settings' `rate` with an immediate save.
+void Pay(float score, float GameSettings::*rate) {
+    auto* settings = GameSettings::Instance();
+    if (auto* currencies = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
+        currencies->Credit.Increase(score * (settings ? settings->*rate : 0.f), true);
+}
+
 } // namespace
 
 float VehicleStatisticsModule::SpeedKmh() const { return vehicleController ? vehicleController->Speed() * 3.6f : 0.f; }
@@ -46,11 +53,6 @@ void VehicleStatisticsModule::OnEnable() { Odometer = SavedOdometerValue(); }
 
 void VehicleStatisticsModule::OnDisable() { SetSavedOdometerValue(Odometer); }
 
-void VehicleStatisticsModule::Pay(float amount) {
-    if (auto* currencies = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
-        currencies->Credit.Increase(amount, true);
-}
-
 void VehicleStatisticsModule::OnOvertake() {
     if (HighSpeedTime <= 0.f) return;
     ++Overtakes;
@@ -58,26 +60,22 @@ void VehicleStatisticsModule::OnOvertake() {
 }
 
 void VehicleStatisticsModule::OnOvertakeComplete() {
-    auto* settings = GameSettings::Instance();
-    Pay((settings ? settings->earnCreditPerOvertake : 0.f) * static_cast<float>(Overtakes));
+    Pay(static_cast<float>(Overtakes), &GameSettings::earnCreditPerOvertake);
     Overtakes = 0;
 }
 
 void VehicleStatisticsModule::OnHighSpeedEnd() {
-    auto* settings = GameSettings::Instance();
-    Pay(HighSpeedTime * (settings ? settings->earnCreditPerHighSpeedTime : 0.f));
+    Pay(HighSpeedTime, &GameSettings::earnCreditPerHighSpeedTime);
     HighSpeedTime = 0.f;
 }
 
 void VehicleStatisticsModule::OnFlyComplete() {
-    auto* settings = GameSettings::Instance();
-    Pay(FlyScore * (settings ? settings->earnCreditPerFlyScore : 0.f));
+    Pay(FlyScore, &GameSettings::earnCreditPerFlyScore);
     FlyScore = 0.f;
 }
 
 void VehicleStatisticsModule::OnDriftComplete() {
-    auto* settings = GameSettings::Instance();
-    Pay(DriftScore * (settings ? settings->earnCreditPerDriftScore : 0.f));
+    Pay(DriftScore, &GameSettings::earnCreditPerDriftScore);
     DriftScore = 0.f;
 }
 

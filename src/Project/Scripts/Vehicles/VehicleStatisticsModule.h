@@ -58,8 +58,6 @@ public:
     void Update() override;
 
 private:
-    static void Pay(float amount);
-
     Engine::Ref<Engine::VehicleController> vehicleController;
     Engine::Ref<Vehicles::VehicleCustomizationModule> customizationModule;
     float lastDriftTime = 0.f;

@@ -168,6 +168,7 @@ TEST_F(GameLevelSceneManagerTest, AMissingListEntryIsSkippedWithALoggedLine) {
     manager->StartNextLevel();
     EXPECT_EQ(manager->StartedLevel(), levels[0]);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Level list entry 0 is missing"));
+    EXPECT_EQ(manager->FindLevel(levels[0]), 1) << "its place among the levels listed";
 }
 
 TEST_F(GameLevelSceneManagerTest, AFinishPaysOnceAndStoresTheLevelAndAReplayCanFinishAgain) {

@@ -18,8 +18,8 @@ void UIDriftModeButton::OnClick() {
 void UIDriftModeButton::Update() {
     auto* vehicle = GameManager::PlayerVehicle();
     const bool on = vehicle && vehicle->DriftMode();
-    if (activeState && activeState->ActiveSelf() != on) activeState->SetActive(on);
-    if (inactiveState && inactiveState->ActiveSelf() == on) inactiveState->SetActive(!on);
+    if (activeState) activeState->SetActive(on);
+    if (inactiveState) inactiveState->SetActive(!on);
 }
 
 } // namespace Project

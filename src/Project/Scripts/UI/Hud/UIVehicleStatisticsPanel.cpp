@@ -15,7 +15,7 @@ namespace Project {
 namespace {
 
 void SetActive(Engine::SceneObject* object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
+    if (object) object->SetActive(active);
 }
 
 // Grows the box toward full size while `counting`, shrinks it otherwise; it shows while not zero.

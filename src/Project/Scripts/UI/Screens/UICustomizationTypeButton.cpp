@@ -20,6 +20,18 @@ namespace Project {
 using NorvixGames::VixGUI::Viewport;
 using NorvixGames::VixGUI::ViewportManager;
 
+namespace {
+
+// A viewport of the editor `TScreen` alone, the editor handed to `fill` for its slot.
+template <class TScreen, class F>
+std::shared_ptr<Viewport> EditorViewport(F&& fill) {
+    auto viewport = Viewport::Create<TScreen>(0);
+    fill(*viewport->template GetScreen<TScreen>());
+    return viewport;
+}
+
+} // namespace
+
 void UICustomizationTypeButton::Awake() {
     if (auto* button = GetComponent<Engine::Button>()) button->OnClick.AddListener(this, &UICustomizationTypeButton::OnClick);
     else Engine::Log::Error("'" + Name() + "' needs a button on its object.");
@@ -37,31 +49,16 @@ void UICustomizationTypeButton::Initialize(Engine::SceneObject* vehicleObject, V
 std::shared_ptr<Viewport> UICustomizationTypeButton::GetCustomizationScreenViewport() const {
     using namespace Vehicles;
     auto* slot = customizationType.Get();
-    if (auto* light = dynamic_cast<LightColorCustomization*>(slot)) {
-        auto viewport = Viewport::Create<UILightColorCustomizationScreen>(0);
-        viewport->GetScreen<UILightColorCustomizationScreen>()->Initialize(vehicle.Get(), light);
-        return viewport;
-    }
-    if (auto* material = dynamic_cast<MaterialColorCustomization*>(slot)) {
-        auto viewport = Viewport::Create<UIMaterialColorCustomizationScreen>(0);
-        viewport->GetScreen<UIMaterialColorCustomizationScreen>()->Initialize(material);
-        return viewport;
-    }
-    if (auto* visual = dynamic_cast<VisualCustomization*>(slot)) {
-        auto viewport = Viewport::Create<UIVisualCustomizationScreen>(0);
-        viewport->GetScreen<UIVisualCustomizationScreen>()->Initialize(visual);
-        return viewport;
-    }
-    if (auto* wheels = dynamic_cast<VehicleWheelSettingsCustomization*>(slot)) {
-        auto viewport = Viewport::Create<UIWheelSettingsCustomizationScreen>(0);
-        viewport->GetScreen<UIWheelSettingsCustomizationScreen>()->Initialize(wheels);
-        return viewport;
-    }
-    if (auto* plate = dynamic_cast<LicensePlateCustomization*>(slot)) {
-        auto viewport = Viewport::Create<UILicensePlateCustomizationScreen>(0);
-        viewport->GetScreen<UILicensePlateCustomizationScreen>()->SetLicensePlate(plate);
-        return viewport;
-    }
+    if (auto* light = dynamic_cast<LightColorCustomization*>(slot))
+        return EditorViewport<UILightColorCustomizationScreen>([&](auto& editor) { editor.Initialize(vehicle.Get(), light); });
+    if (auto* material = dynamic_cast<MaterialColorCustomization*>(slot))
+        return EditorViewport<UIMaterialColorCustomizationScreen>([&](auto& editor) { editor.Initialize(material); });
+    if (auto* visual = dynamic_cast<VisualCustomization*>(slot))
+        return EditorViewport<UIVisualCustomizationScreen>([&](auto& editor) { editor.Initialize(visual); });
+    if (auto* wheels = dynamic_cast<VehicleWheelSettingsCustomization*>(slot))
+        return EditorViewport<UIWheelSettingsCustomizationScreen>([&](auto& editor) { editor.Initialize(wheels); });
+    if (auto* plate = dynamic_cast<LicensePlateCustomization*>(slot))
+        return EditorViewport<UILicensePlateCustomizationScreen>([&](auto& editor) { editor.SetLicensePlate(plate); });
     throw std::runtime_error(NotFoundMessage);
 }
 

@@ -21,15 +21,20 @@ void UIGameLevelStartScreen::Initialize(const std::vector<IGameLevel*>&) {
     if (!manager || !levelStartButton) return;
     Engine::Ref<UIPlatformLevelStartButton> current;
     IGameLevel* previous = nullptr;
+    bool previousCompleted = false;
     for (auto* level : manager->Levels()) {
         auto* button = Engine::SceneObject::Instantiate(levelStartButton.Get(),
                                                         buttonContent ? buttonContent->GetSceneObject() : nullptr);
-        button->Initialize(previous, level);
+        // Shown before it is bound, so that its look is read once.
         button->GetSceneObject()->SetActive(true);
+        button->Initialize(previous, level);
         buttons.emplace_back(button);
+        // Every IsCompleted reads the level's record from storage.
+        const bool completed = level->IsCompleted();
         // The first level never counts: it is where a fresh list stands anyway.
-        if (!level->IsCompleted() && previous && previous->IsCompleted()) current = button;
+        if (!completed && previous && previousCompleted) current = button;
         previous = level;
+        previousCompleted = completed;
     }
     if (current) StartCoroutine(ScrollTo(current));
 }

@@ -20,7 +20,7 @@ namespace Project {
 namespace {
 
 void SetActive(Engine::SceneObject* object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
+    if (object) object->SetActive(active);
 }
 
 bool DroneActive() {

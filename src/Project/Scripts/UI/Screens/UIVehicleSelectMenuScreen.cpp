@@ -30,6 +30,12 @@ void BuildButtons(const Engine::Ref<TButton>& templateButton, const Engine::Ref<
     }
 }
 
+template <class TButton>
+void UpdateButtons(const std::vector<Engine::Ref<TButton>>& buttons) {
+    for (auto& button : buttons)
+        if (button) button->UpdateUI();
+}
+
 void SetActive(Engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -63,10 +69,8 @@ void UIVehicleSelectMenuScreen::OnScreenLoad() {
     Listen(true);
     UpdateUI();
     // Owned marks may have changed elsewhere since the last show.
-    for (auto& button : vehicleButtons)
-        if (button) button->UpdateUI();
-    for (auto& button : trailerButtons)
-        if (button) button->UpdateUI();
+    UpdateButtons(vehicleButtons);
+    UpdateButtons(trailerButtons);
 }
 
 void UIVehicleSelectMenuScreen::OnScreenUnload() {
@@ -112,24 +116,24 @@ void UIVehicleSelectMenuScreen::UpdateUI() {
     if (previewImage) previewImage->SetSprite(item ? item->Preview.Get() : nullptr);
 }
 
-void UIVehicleSelectMenuScreen::OnVehicleBuy() {
-    auto* garage = VehicleGarageData::Instance();
-    if (!garage || !garage->SelectedVehicle()) return;
-    garage->SelectedVehicle()->SetIsPurchased(true);
-    for (auto& button : vehicleButtons)
-        if (button) button->UpdateUI();
+template <class TButton>
+void UIVehicleSelectMenuScreen::Buy(const VehicleGarageData::EntryData* entry,
+                                    const std::vector<Engine::Ref<TButton>>& buttons) {
+    if (!entry) return;
+    entry->SetIsPurchased(true);
+    UpdateButtons(buttons);
     UpdateUI();
     NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
 }
 
+void UIVehicleSelectMenuScreen::OnVehicleBuy() {
+    auto* garage = VehicleGarageData::Instance();
+    Buy(garage ? garage->SelectedVehicle() : nullptr, vehicleButtons);
+}
+
 void UIVehicleSelectMenuScreen::OnTrailerBuy() {
     auto* garage = VehicleGarageData::Instance();
-    if (!garage || !garage->SelectedTrailer()) return;
-    garage->SelectedTrailer()->SetIsPurchased(true);
-    for (auto& button : trailerButtons)
-        if (button) button->UpdateUI();
-    UpdateUI();
-    NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
+    Buy(garage ? garage->SelectedTrailer() : nullptr, trailerButtons);
 }
 
 void UIVehicleSelectMenuScreen::Preview() {

@@ -58,6 +58,9 @@ protected:
 
 private:
     void Listen(bool on);
+    // Marks `entry` owned, refreshes its tab's `buttons` and the details, and asks for a review.
+    template <class TButton>
+    void Buy(const VehicleGarageData::EntryData* entry, const std::vector<Engine::Ref<TButton>>& buttons);
 
     std::vector<Engine::Ref<UIVehicleSelectButton>> vehicleButtons;
     std::vector<Engine::Ref<UITrailerSelectButton>> trailerButtons;

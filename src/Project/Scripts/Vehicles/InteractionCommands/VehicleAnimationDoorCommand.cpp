@@ -1,8 +1,7 @@
 #include "Project/Scripts/Vehicles/InteractionCommands/VehicleAnimationDoorCommand.h"
 
-#include "Project/Common/Scripts/Scriptables/GameSettings.h"
+#include "Project/Scripts/Vehicles/InteractionCommands/VehicleCommandInput.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleAnimationDoor.h"
-#include "engine/input/TouchInput.h"
 
 namespace Project::Vehicles {
 
@@ -13,14 +12,10 @@ const Engine::LocalizedString& VehicleAnimationDoorCommand::CommandName() const 
 }
 
 const Engine::LocalizedString& VehicleAnimationDoorCommand::CommandHelpString() const {
-    static const Engine::LocalizedString none;
-    auto* settings = Scriptables::GameSettings::Instance();
-    return settings ? settings->CommandHelpStrings.VehicleDoor : none;
+    return VehicleCommandInput::HelpString(&Scriptables::CommandHelpStrings::VehicleDoor);
 }
 
-bool VehicleAnimationDoorCommand::GetInputValue() {
-    return Engine::TouchInput::GetButtonDown(Constants::InputName(CommandInputName()));
-}
+bool VehicleAnimationDoorCommand::GetInputValue() { return VehicleCommandInput::Pressed(CommandInputName()); }
 
 void VehicleAnimationDoorCommand::Execute(IInteractor*) {
     if (!vehicleDoor) return;
