@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -28,7 +27,6 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Application.h"
-#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -39,7 +37,6 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/services/ConsentDialogService.h"
 
 namespace {
@@ -262,16 +259,11 @@ bool SafeCaptureName(const std::string& name) {
     return true;
 }
 
+// Draws the screen frame and writes it.
 bool WriteCapture(const fs::path& file) {
-    auto* texture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-    if (!texture) return false;
-    auto png = texture->EncodeToPNG();
-    Engine::Object::DestroyImmediate(texture);
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) {
+    if (!Engine::ScreenCapture::CaptureScreenshot(file.string())) {
         std::fprintf(stderr, "drive: cannot write %s\n", file.string().c_str());
         return false;
     }
@@ -414,17 +406,17 @@ int main(int argc, char** argv) {
             runtime.Step(dt);
             cameras.Update();
             if (runtime.IsQuitting() || Engine::Application::IsQuitRequested()) break;
-            bool shown = false;
-            auto draw = [&] {
-                if (!shown) Engine::RenderService::Get().RenderScreen();
-                shown = true;
-            };
-            if (o.captureAt.count(frame)) WriteCapture(captureDir / ("frame-" + std::to_string(frame) + ".png"));
+            // A capture draws the frame; the window then shows that same drawing.
+            bool drawn = false;
+            if (o.captureAt.count(frame)) {
+                WriteCapture(captureDir / ("frame-" + std::to_string(frame) + ".png"));
+                drawn = true;
+            }
             if (window) {
                 // A script never waits and would wait on the drawing instead: its window shows a
                 // frame whenever a thirtieth of a second of wall time has passed since the last.
                 if (!player || std::chrono::steady_clock::now() - lastShown >= std::chrono::milliseconds(33)) {
-                    draw();
+                    if (!drawn) Engine::RenderService::Get().RenderScreen();
                     window->Present();
                     lastShown = std::chrono::steady_clock::now();
                 }

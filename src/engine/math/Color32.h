@@ -33,7 +33,16 @@ struct Color32 {
         return {ch(x.r, y.r), ch(x.g, y.g), ch(x.b, y.b), ch(x.a, y.a)};
     }
 
-    static std::uint8_t ToByte(float f) { return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(f) * 255.f)); }
+    // Halves to even, as Mathf::RoundToInt, without its general floor: this runs for every pixel
+    // drawn. NaN gives 0.
+    static std::uint8_t ToByte(float f) {
+        float v = Mathf::Clamp01(f) * 255.f;
+        if (!(v >= 0.f)) return 0;
+        int whole = static_cast<int>(v);
+        float diff = v - static_cast<float>(whole); // exact
+        if (diff > 0.5f || (diff == 0.5f && (whole & 1))) ++whole;
+        return static_cast<std::uint8_t>(whole);
+    }
 
     friend std::ostream& operator<<(std::ostream& os, Color32 c) {
         return os << "RGBA(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ')';

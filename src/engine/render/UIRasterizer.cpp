@@ -102,9 +102,10 @@ struct Sampler {
         height = texture->Height();
         return !pixels->empty();
     }
+    // Truncation differs from the floor only below 0, which clamps to the first texel either way.
     Color At(float x, float y) const {
-        int ix = std::clamp(static_cast<int>(std::floor(x)), 0, width - 1);
-        int iy = std::clamp(static_cast<int>(std::floor(y)), 0, height - 1);
+        int ix = std::clamp(static_cast<int>(x), 0, width - 1);
+        int iy = std::clamp(static_cast<int>(y), 0, height - 1);
         return static_cast<Color>((*pixels)[static_cast<size_t>(iy) * static_cast<size_t>(width) + static_cast<size_t>(ix)]);
     }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
 
 namespace Engine {
@@ -11,35 +12,24 @@ namespace Engine {
 std::u32string TextLayout::DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
+    for (size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 1) {
-            out.push_back(lead);
-            ++i;
+        size_t length = Utf8::SequenceLength(text, i);
+        if (length == 0) {
+            // One replacement for the lead and the continuation bytes it claims, never a following lead.
+            size_t claimed = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+            size_t taken = 1;
+            while (taken < claimed && i + taken < text.size() &&
+                   (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80)
+                ++taken;
+            out.push_back(ReplacementCharacter);
+            i += taken;
             continue;
         }
-        char32_t value = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        int taken = 1;
-        bool valid = length != 0;
-        for (; valid && taken < length; ++taken) {
-            if (i + static_cast<size_t>(taken) >= text.size()) {
-                valid = false;
-                break;
-            }
-            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(taken)]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))) valid = false;
-        out.push_back(valid ? value : ReplacementCharacter);
-        // A bad sequence gives up the bytes read so far, never a following lead byte.
-        i += valid ? static_cast<size_t>(length) : static_cast<size_t>(std::max(taken, 1));
+        char32_t value = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+        for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        out.push_back(value);
+        i += length;
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Color32.h"
 #include "tests/engine/math/MathTestHelpers.h"
 
@@ -68,6 +70,7 @@ TEST(ColorTest, Color32ConversionRoundsAndClamps) {
     }
     EXPECT_EQ(Color32(Color(0.5f, 2.f, -1.f, 1.f)), Color32(128, 255, 0, 255));
     EXPECT_EQ(Color32(Color(0.6f / 255.f, 0.4f / 255.f, 254.6f / 255.f, 0.f)), Color32(1, 0, 255, 0));
+    EXPECT_EQ(Color32(Color(std::nanf(""), 0.25f, 0.75f, 1.f)), Color32(0, 64, 191, 255)) << "NaN reads as 0";
     EXPECT_EQ(static_cast<Color>(Color32(255, 0, 51, 255)), Color(1.f, 0.f, 0.2f, 1.f));
     EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f), Color32(127, 127, 127, 127));
 }

@@ -40,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"CutOffAtEnd", "a\xC3", U"a\uFFFD"},
                       Utf8Case{"LeadFollowedByAscii", "\xE2\x9C" "a", U"\uFFFDa"},
                       Utf8Case{"Overlong", "\xC0\xAF", U"\uFFFD"},
+                      Utf8Case{"OverlongThreeBytes", "\xE0\x80\x80" "a", U"\uFFFDa"},
                       Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD"},
                       Utf8Case{"PastLastCodepoint", "\xF4\x90\x80\x80", U"\uFFFD"},
+                      Utf8Case{"LeadPastLastCodepoint", "\xF5\x80\x80\x80" "x", U"\uFFFDx"},
                       Utf8Case{"InvalidLead", "\xFF" "x", U"\uFFFDx"}),
     TestSupport::CaseName());
 
