@@ -1,6 +1,5 @@
 #include "NorvixGames/CurrencySystem/GameCurrency.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +7,7 @@
 #include "NorvixGames/QuickDatabase/ISaveLoadExtensions.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace NorvixGames::CurrencySystem {
 
@@ -15,12 +15,6 @@ namespace {
 
 void Play(const AudioSystem::AudioType* audio) {
     if (auto* source = AudioSystem::AudioManager::GetAudioSource(audio)) source->Play();
-}
-
-std::string ShortestText(float v) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
 }
 
 void AppendUtf8(std::string& out, char16_t c) {
@@ -75,18 +69,18 @@ void GameCurrency::SetValue(float newValue) {
 
 bool GameCurrency::CheckAmount(float amount) const {
     if (!std::isfinite(amount)) {
-        Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") must be a finite number");
+        Engine::Log::Error(Name + ": value(" + Engine::ShortestText(amount) + ") must be a finite number");
         return false;
     }
     if (amount >= 0) return true;
-    Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") must be greater than zero");
+    Engine::Log::Error(Name + ": value(" + Engine::ShortestText(amount) + ") must be greater than zero");
     return false;
 }
 
 // A balance that is not finite cannot be saved and would wipe the credit on the next launch.
 bool GameCurrency::CheckResult(float amount, float result) const {
     if (std::isfinite(result)) return true;
-    Engine::Log::Error(Name + ": value(" + ShortestText(amount) + ") would take the balance out of range");
+    Engine::Log::Error(Name + ": value(" + Engine::ShortestText(amount) + ") would take the balance out of range");
     return false;
 }
 

@@ -1,22 +1,13 @@
 #include "NorvixGames/TimedRewardSystem/TimedReward.h"
 
-#include <charconv>
-
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/Utilities/InternetTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace NorvixGames::TimedRewardSystem {
 
 using Utilities::InternetTime;
-
-namespace {
-std::string ShortestText(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-} // namespace
 
 bool TimedReward::IsTimeUp() const { return nextRewardTime <= InternetTime::Now(); }
 
@@ -56,7 +47,7 @@ void TimedReward::Load() {
 
 Engine::Routine TimedReward::WaitForReadyAndBroadcast() {
     if (IsTimeUp()) co_return;
-    Engine::Log::Info(key + ":" + ShortestText(GetRemainTime().TotalSeconds()));
+    Engine::Log::Info(key + ":" + Engine::ShortestText(GetRemainTime().TotalSeconds()));
     while (!IsTimeUp()) co_await Engine::WaitForSeconds(1.f);
     Engine::Log::Info(key + ": time up : is ready");
     OnReady.Raise();

@@ -43,6 +43,7 @@ struct Vector3 {
 
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
     // Unit vector, or zero when the length is below 1e-5.
     Vector3 Normalized() const {
         float m = Magnitude();

@@ -261,8 +261,6 @@ dtQueryFilter Filter(int areaMask) {
     return filter;
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // The polygon nearest a point within the box of half size `reach` around it.
 dtPolyRef Locate(NavMeshService::Data& data, const Vector3& point, const Vector3& reach, const dtQueryFilter& filter,
                  float nearest[3]) {
@@ -341,7 +339,7 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
                             NavMeshPath& path) {
     path.ClearCorners();
     auto& data = Baked();
-    if (!data.query || areaMask == 0 || !Finite(sourcePosition) || !Finite(targetPosition)) return false;
+    if (!data.query || areaMask == 0 || !sourcePosition.IsFinite() || !targetPosition.IsFinite()) return false;
     dtQueryFilter filter = Filter(areaMask);
     float start[3], end[3];
     dtPolyRef startRef = Locate(data, sourcePosition, filter, start);
@@ -368,7 +366,7 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
 bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = {};
     auto& data = Baked();
-    if (!data.query || areaMask == 0 || !Finite(sourcePosition) || !std::isfinite(maxDistance) || maxDistance < 0.f)
+    if (!data.query || areaMask == 0 || !sourcePosition.IsFinite() || !std::isfinite(maxDistance) || maxDistance < 0.f)
         return false;
     dtQueryFilter filter = Filter(areaMask);
     float nearest[3];

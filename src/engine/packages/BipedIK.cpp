@@ -39,8 +39,6 @@ void Drop(std::vector<Ref<T>>& list, const T* item) {
     std::erase_if(list, [item](const Ref<T>& r) { return !r || r.Get() == item; });
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // An effector weight in 0..1; one that is not a number counts as 0.
 float Weight(float value) { return Mathf::Clamp01(std::isfinite(value) ? value : 0.f); }
 
@@ -88,7 +86,7 @@ void BipedIK::SolveLimb(IKLimb& limb) {
     const Vector3 b = lower.Position();
     const Vector3 c = end.Position();
     const Vector3 goal = Vector3::Lerp(c, limb.target->Position(), Weight(limb.positionWeight));
-    if (!Finite(goal)) return;
+    if (!goal.IsFinite()) return;
 
     const float l1 = Vector3::Distance(a, b), l2 = Vector3::Distance(b, c);
     const Vector3 toGoal = goal - a;

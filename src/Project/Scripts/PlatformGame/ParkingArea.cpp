@@ -1,11 +1,11 @@
 #include "Project/Scripts/PlatformGame/ParkingArea.h"
 
-#include <charconv>
 #include <string>
 
 #include "Project/Scripts/PlatformGame/IGameLevelPresenter.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,11 +19,6 @@ namespace {
 
 void SetCircle(float value, bool enable) {
     if (auto* presenter = IGameLevelPresenter::Current()) presenter->SetCircleProgressBar(value, enable);
-}
-
-std::string Shortest(float value) {
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
 } // namespace
@@ -45,7 +40,7 @@ bool ParkingArea::CheckComplete() const {
     // The angle of a zero direction reads 0, which would park a car in a bay without an axis.
     if (axis.SqrMagnitude() == 0.f || heading.SqrMagnitude() == 0.f) return false;
     float angle = Engine::Vector3::Angle(heading, axis);
-    Engine::Log::Info("Angle - " + Shortest(angle));
+    Engine::Log::Info("Angle - " + Engine::ShortestText(angle));
     return angle <= MaxAngle || angle >= 180.f - MaxAngle;
 }
 
