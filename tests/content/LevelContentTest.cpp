@@ -17,12 +17,15 @@
 #include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "content/Scenes/LevelScene.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -93,6 +96,17 @@ TEST_F(LevelContentTest, TheSceneSeatsThePlayerForGoodAndStartsThePlatformLevel)
     EXPECT_FALSE(manager->lobby->ActiveSelf());
     EXPECT_EQ(screens->playMenus, 1);
     EXPECT_LT((CarPosition() - LevelScene::PlatformStart).Magnitude(), 0.5f);
+}
+
+TEST_F(LevelContentTest, TheSeatedPlayerSeesTheLevelThroughTheCarsOwnCamera) {
+    auto* main = Camera::Main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->IsActiveAndEnabled());
+    auto* brain = CameraBrain::GetActiveBrain(0);
+    ASSERT_NE(brain, nullptr);
+    auto* live = brain->ActiveVirtualCamera();
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->GetTransform()->IsChildOf(car->GetTransform())) << live->Name();
 }
 
 TEST_F(LevelContentTest, DrivingThroughBothCheckpointsToTheFinishPaysAndStoresTheLevel) {
