@@ -52,15 +52,14 @@ void BuildWeatherMenu() {
     auto* screen = Kit::MakeScreen<Project::UIWeatherMenuScreen>("UIWeatherMenuScreen", content);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 400.f});
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* rows = panel->GetSceneObject();
     auto* title = Kit::Title(rows, "Time of Day", "TimeOfDay");
     screen->hourSlider = Kit::SliderRow(rows, "Hour", "Hour", "Hour", 0.f, 23.f, true);
     screen->minuteSlider = Kit::SliderRow(rows, "Minute", "Minute", "Minute", 0.f, 59.f, true);
     screen->backButton = Kit::Button(rows, "Back", "Back", "Back");
-    Kit::StackDown({title, Kit::RectOf(screen->hourSlider.Get()), Kit::RectOf(screen->minuteSlider.Get()),
-                    Kit::RectOf(screen->backButton.Get())},
-                   170.f);
+    Kit::StackInPanel(panel, {title, Kit::RectOf(screen->hourSlider.Get()), Kit::RectOf(screen->minuteSlider.Get()),
+                              Kit::RectOf(screen->backButton.Get())});
 }
 
 } // namespace

@@ -312,13 +312,13 @@ void CircleTimer(S* screen, Engine::SceneObject* content) {
 
 void TimeBox(S* screen, Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("TimeChangeBox", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 260.f});
+    auto* panel = Kit::Panel("TimeChangeBox", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* box = panel->GetSceneObject()->AddComponent<Project::UITimeChangeBox>();
     auto* rows = panel->GetSceneObject();
     auto* title = Kit::Title(rows, "Time of Day", "TimeOfDay");
     box->timeSwitch = Kit::SwitchRow(rows, "Hour", "Hour", "Hour");
     box->changeButton = Kit::Button(rows, "Change", "Watch Ad", {});
-    Kit::StackDown({title, Kit::RectOf(box->timeSwitch.Get()), Kit::RectOf(box->changeButton.Get())}, 110.f);
+    Kit::StackInPanel(panel, {title, Kit::RectOf(box->timeSwitch.Get()), Kit::RectOf(box->changeButton.Get())});
     box->closeButton = Kit::Button(rows, "Close", "\u2715", {}, {theme.spacing.rowHeight, theme.spacing.rowHeight});
     auto* close = Kit::RectOf(box->closeButton.Get());
     close->SetAnchorMin({1.f, 1.f});

@@ -246,6 +246,15 @@ float ScreenKit::StackDown(const std::vector<Engine::RectTransform*>& rows, floa
     return y + gap;
 }
 
+void ScreenKit::StackInPanel(Engine::RectTransform* panel, const std::vector<Engine::RectTransform*>& rows) {
+    const UISpacing& spacing = UITheme::Current().spacing;
+    float height = 2.f * spacing.padding - spacing.gap;
+    for (auto* row : rows)
+        if (row) height += row->SizeDelta().y + spacing.gap;
+    panel->SetSizeDelta({panel->SizeDelta().x, height});
+    StackDown(rows, height * 0.5f - spacing.padding);
+}
+
 NorvixGames::FlexAnimation::FlexAnimator* ScreenKit::Animator(const std::string& name, Engine::SceneObject* parent) {
     auto* animator = Engine::SceneObject::Create(name, parent)->AddComponent<NorvixGames::FlexAnimation::FlexAnimator>();
     animator->SetTimeScale(NorvixGames::FlexAnimation::AnimationTimeScale::unscaledDeltaTime);

@@ -66,6 +66,9 @@ public:
     // Places the rectangles one under the other, centred on `x`, the first one's top edge at `top`
     // (from the parent's centre), the theme's gap apart. Returns the bottom edge of the last.
     static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f);
+    // Stacks the rows inside the panel from its top, the theme's padding round them, and fits the
+    // panel's height to them.
+    static void StackInPanel(Engine::RectTransform* panel, const std::vector<Engine::RectTransform*>& rows);
 
     // A button of a screen: the screen's field it goes in, its object name, caption and table entry.
     template <class TScreen>
