@@ -214,7 +214,7 @@ Engine::ControlsSlider* ScreenKit::SliderRow(Engine::SceneObject* parent, const 
     rect->SetAnchorMax({1.f, 0.5f});
     rect->SetSizeDelta({0.f, theme.spacing.rowHeight * 0.4f});
     auto* object = slider->GetSceneObject();
-    object->FindChild("Background")->GetComponent<Engine::Image>()->SetColor(theme.palette.panel);
+    object->FindChild("Background")->GetComponent<Engine::Image>()->SetColor(theme.palette.track);
     object->FindChild("Fill Area/Fill")->GetComponent<Engine::Image>()->SetColor(theme.palette.accent);
     auto* handle = object->FindChild("Handle Slide Area/Handle");
     static_cast<Engine::RectTransform*>(handle->GetTransform())->SetSizeDelta({theme.spacing.rowHeight * 0.4f, 0.f});
