@@ -234,16 +234,17 @@ Engine::ControlsSlider* ScreenKit::SliderRow(Engine::SceneObject* parent, const 
     return controls;
 }
 
-float ScreenKit::StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x) {
-    const float gap = UITheme::Current().spacing.gap;
+float ScreenKit::StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x,
+                           std::optional<float> gap) {
+    const float apart = gap.value_or(UITheme::Current().spacing.gap);
     float y = top;
     for (auto* row : rows) {
         if (!row) continue;
         const float height = row->SizeDelta().y;
         row->SetAnchoredPosition({x, y - height * 0.5f});
-        y -= height + gap;
+        y -= height + apart;
     }
-    return y + gap;
+    return y + apart;
 }
 
 void ScreenKit::StackInPanel(Engine::RectTransform* panel, const std::vector<Engine::RectTransform*>& rows) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,9 @@ public:
     static float RowWidth();
 
     // Places the rectangles one under the other, centred on `x`, the first one's top edge at `top`
-    // (from the parent's centre), the theme's gap apart. Returns the bottom edge of the last.
-    static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f);
+    // (from the parent's centre), `gap` or else the theme's gap apart. Returns the bottom edge of the last.
+    static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f,
+                           std::optional<float> gap = {});
     // Stacks the rows inside the panel from its top, the theme's padding round them, and fits the
     // panel's height to them.
     static void StackInPanel(Engine::RectTransform* panel, const std::vector<Engine::RectTransform*>& rows);
