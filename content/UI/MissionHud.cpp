@@ -90,7 +90,7 @@ float MissionHud::RowCenterY(Row row) {
 }
 
 void MissionHud::BuildMapHud(Mission* mission) {
-    auto* canvas = UI::CreateCanvas("MissionHud")->GetSceneObject();
+    auto* canvas = UI::CreateCanvas(CanvasName)->GetSceneObject();
     MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
     MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission");
     MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission");
