@@ -63,10 +63,7 @@ Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string
 Engine::Button* CornerBack(Engine::SceneObject* content) {
     const UITheme& theme = Theme();
     auto* back = Kit::Button(content, "Back", "Back", "Back", {200.f, theme.spacing.rowHeight});
-    auto* rect = Kit::RectOf(back);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({0.f, 0.f});
-    rect->SetAnchoredPosition({theme.spacing.padding + 100.f, theme.spacing.padding + theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(Kit::RectOf(back), {0.f, 0.f}, {theme.spacing.padding, theme.spacing.padding});
     return back;
 }
 
@@ -311,9 +308,7 @@ void BuildVehiclePreviewMenu() {
     screen->backButton = CornerBack(content);
     screen->photoModeButton = Kit::Button(content, "PhotoMode", "Photo Mode", "PhotoMode", {240.f, theme.spacing.rowHeight});
     auto* photo = Kit::RectOf(screen->photoModeButton.Get());
-    photo->SetAnchorMin({1.f, 0.f});
-    photo->SetAnchorMax({1.f, 0.f});
-    photo->SetAnchoredPosition({-theme.spacing.padding - 120.f, theme.spacing.padding + theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(photo, {1.f, 0.f}, {-theme.spacing.padding, theme.spacing.padding});
     OnClosed(screen, &Project::GameManager::OnClosePreviewVehicle);
 }
 
@@ -446,23 +441,21 @@ void BuildVisualEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIVisualCustomizationScreen>("UIVisualCustomizationScreen", content);
     // A bar at the bottom centre: previous, the price, next.
+    const float inset = theme.spacing.padding * 0.5f;
     auto* bar = Kit::Panel("Bar", content, {620.f, theme.spacing.rowHeight + theme.spacing.padding});
-    bar->SetAnchorMin({0.5f, 0.f});
-    bar->SetAnchorMax({0.5f, 0.f});
-    bar->SetAnchoredPosition({0.f, theme.spacing.padding + (theme.spacing.rowHeight + theme.spacing.padding) * 0.5f});
+    Kit::Pin(bar, {0.5f, 0.f}, {0.f, theme.spacing.padding});
     const Engine::Vector2 arrow{theme.spacing.rowHeight * 2.f, theme.spacing.rowHeight};
     screen->previousButton = Kit::Button(bar->GetSceneObject(), "Previous", "\u25C0", {}, arrow);
-    Kit::RectOf(screen->previousButton.Get())->SetAnchoredPosition({-310.f + theme.spacing.padding * 0.5f + arrow.x * 0.5f, 0.f});
+    Kit::Pin(Kit::RectOf(screen->previousButton.Get()), {0.f, 0.5f}, {inset, 0.f});
     screen->nextButton = Kit::Button(bar->GetSceneObject(), "Next", "\u25B6", {}, arrow);
-    Kit::RectOf(screen->nextButton.Get())->SetAnchoredPosition({310.f - theme.spacing.padding * 0.5f - arrow.x * 0.5f, 0.f});
+    Kit::Pin(Kit::RectOf(screen->nextButton.Get()), {1.f, 0.5f}, {-inset, 0.f});
     auto* buyPanel = Kit::Box("BuyPanel", bar->GetSceneObject(), {280.f, theme.spacing.rowHeight});
     screen->buyButtonPanel = buyPanel->GetSceneObject();
     screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
     auto* heading = Kit::Panel("Title", content, {240.f, theme.spacing.rowHeight});
     Kit::Label(heading->GetSceneObject(), "Parts", theme.fontSizes.title, "Parts");
-    heading->SetAnchorMin({0.5f, 0.f});
-    heading->SetAnchorMax({0.5f, 0.f});
-    heading->SetAnchoredPosition({0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 2.f});
+    // Above the bar, half a row clear of it.
+    Kit::Pin(heading, {0.5f, 0.f}, {0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 1.5f});
     screen->backButton = CornerBack(content);
 }
 

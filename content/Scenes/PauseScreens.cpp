@@ -41,10 +41,7 @@ void BuildPauseMenu() {
     // The close cross in the top right corner.
     screen->closeButton = Kit::Button(content, "Close", "\u2715", {}, {theme.spacing.rowHeight, theme.spacing.rowHeight});
     auto* close = Kit::RectOf(screen->closeButton.Get());
-    close->SetAnchorMin({1.f, 1.f});
-    close->SetAnchorMax({1.f, 1.f});
-    close->SetAnchoredPosition({-theme.spacing.padding - theme.spacing.rowHeight * 0.5f,
-                                -theme.spacing.padding - theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(close, {1.f, 1.f}, {-theme.spacing.padding, -theme.spacing.padding});
 }
 
 void BuildWeatherMenu() {

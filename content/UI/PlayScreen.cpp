@@ -321,9 +321,7 @@ void TimeBox(S* screen, Engine::SceneObject* content) {
     Kit::StackInPanel(panel, {title, Kit::RectOf(box->timeSwitch.Get()), Kit::RectOf(box->changeButton.Get())});
     box->closeButton = Kit::Button(rows, "Close", "\u2715", {}, {theme.spacing.rowHeight, theme.spacing.rowHeight});
     auto* close = Kit::RectOf(box->closeButton.Get());
-    close->SetAnchorMin({1.f, 1.f});
-    close->SetAnchorMax({1.f, 1.f});
-    close->SetAnchoredPosition({-theme.spacing.rowHeight * 0.5f, -theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(close, {1.f, 1.f}, {0.f, 0.f});
     screen->timeChangeBox = box;
 }
 

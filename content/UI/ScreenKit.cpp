@@ -74,10 +74,14 @@ Engine::RectTransform* ScreenKit::Box(const std::string& name, Engine::SceneObje
 Engine::RectTransform* ScreenKit::Pinned(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 anchor,
                                          Engine::Vector2 offset, Engine::Vector2 size) {
     auto* rect = Engine::UI::CreateUIObject(name, parent);
+    rect->SetSizeDelta(size);
+    return Pin(rect, anchor, offset);
+}
+
+Engine::RectTransform* ScreenKit::Pin(Engine::RectTransform* rect, Engine::Vector2 anchor, Engine::Vector2 offset) {
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(offset);
     return rect;
 }

@@ -38,6 +38,8 @@ public:
     // Anchored at one point of the parent (0..1 each way), its pivot there too, offset in pixels.
     static Engine::RectTransform* Pinned(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 anchor,
                                          Engine::Vector2 offset, Engine::Vector2 size);
+    // Pins a rectangle at one point of its parent as `Pinned` does, keeping its size.
+    static Engine::RectTransform* Pin(Engine::RectTransform* rect, Engine::Vector2 anchor, Engine::Vector2 offset);
     // A rectangle of that size, centred in its parent until a stack places it.
     static Engine::RectTransform* Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size);
     // A text filling its parent; with a table entry it follows the selected language.
