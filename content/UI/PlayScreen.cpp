@@ -33,7 +33,7 @@ using Input = Project::Constants::Input;
 using S = Project::UIPlayMenuScreen;
 
 constexpr float Square = 64.f;
-constexpr float SideButtonWidth = 150.f;
+constexpr float SideButtonWidth = 180.f;
 // Below the minimap of the navigation HUD, which holds the top right corner.
 constexpr float SideColumnTop = -260.f;
 
