@@ -7,6 +7,7 @@
 #include "Project/Scripts/Scriptables/VehicleGarageData.h"
 #include "Project/Scripts/UI/Screens/UIVehicleCustomizationMenuScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "content/Scenes/ShowroomScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,7 +28,7 @@ struct BenchShowroom {
         Engine::Application::SetPersistentDataPath(dir);
         runtime.emplace();
         runtime->Boot();
-        runtime->RunUntil([] { return Engine::SceneManager::GetActiveScene().BuildIndex() == 2; });
+        runtime->RunUntil([] { return Engine::SceneManager::GetActiveScene().BuildIndex() == Content::ShowroomScene::BuildIndex; });
     }
     ~BenchShowroom() {
         runtime.reset();

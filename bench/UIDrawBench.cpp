@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "NorvixGames/VixGUI/LoadingScreen.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
+#include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
@@ -36,28 +41,22 @@ void Build3D() {
 
 // A scrolling list of 30 rows, each a themed face with a text.
 void BuildList() {
+    using Kit = Content::ScreenKit;
     const auto& theme = Content::UITheme::Current();
     auto* canvas = Engine::UI::CreateCanvas("List")->GetSceneObject();
-    auto* viewport = Engine::UI::CreateUIObject("Viewport", canvas);
-    viewport->SetSizeDelta({600.f, 640.f});
+    auto* viewport = Kit::Box("Viewport", canvas, {600.f, 640.f});
     viewport->GetSceneObject()->AddComponent<Engine::RectMask>();
+    std::vector<Engine::RectTransform*> rows;
     for (int i = 0; i < 30; ++i) {
-        auto* row = Engine::UI::CreateUIObject("Row", viewport->GetSceneObject());
-        row->SetSizeDelta({560.f, theme.spacing.rowHeight});
-        row->SetAnchoredPosition({0.f, 290.f - static_cast<float>(i) * (theme.spacing.rowHeight + theme.spacing.gap)});
-        auto* face = row->GetSceneObject()->AddComponent<Engine::Image>();
-        face->SetSprite(Content::UITheme::RoundedSprite());
-        face->SetImageKind(Engine::Image::Kind::Sliced);
-        face->SetColor(theme.button.normal);
-        auto* label = Engine::UI::CreateUIObject("Label", row->GetSceneObject());
-        label->SetAnchorMin({0.f, 0.f});
-        label->SetAnchorMax({1.f, 1.f});
-        label->SetSizeDelta({-32.f, 0.f});
-        auto* text = label->GetSceneObject()->AddComponent<Engine::Text>();
-        text->SetText("Vehicle " + std::to_string(i + 1) + " · Straßenkreuzer");
-        text->SetFontSize(theme.fontSizes.body);
+        auto* row = Kit::Box("Row", viewport->GetSceneObject(), {560.f, theme.spacing.rowHeight});
+        Kit::Face(row);
+        auto* text = Kit::Label(row->GetSceneObject(), "Vehicle " + std::to_string(i + 1) + " · Straßenkreuzer",
+                                theme.fontSizes.body);
         text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+        Kit::RectOf(text)->SetSizeDelta({-32.f, 0.f});
+        rows.push_back(row);
     }
+    Kit::StackDown(rows, viewport->SizeDelta().y * 0.5f);
 }
 
 enum class Screen { None, Loading, List };

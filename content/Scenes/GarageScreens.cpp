@@ -63,10 +63,7 @@ Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string
 Engine::Button* CornerBack(Engine::SceneObject* content) {
     const UITheme& theme = Theme();
     auto* back = Kit::Button(content, "Back", "Back", "Back", {200.f, theme.spacing.rowHeight});
-    auto* rect = Kit::RectOf(back);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({0.f, 0.f});
-    rect->SetAnchoredPosition({theme.spacing.padding + 100.f, theme.spacing.padding + theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(Kit::RectOf(back), {0.f, 0.f}, {theme.spacing.padding, theme.spacing.padding});
     return back;
 }
 
@@ -87,13 +84,13 @@ NorvixGames::VixGUI::BuyButton* PriceButton(Engine::SceneObject* parent, float w
     return buy;
 }
 
-// A settings slider row of the kit, `height` tall, giving its engine slider.
-Engine::Slider* CompactSlider(Engine::SceneObject* parent, const std::string& name, const std::string& caption,
+// A settings slider row of the kit, `height` tall.
+Engine::ControlsSlider* CompactSlider(Engine::SceneObject* parent, const std::string& name, const std::string& caption,
                               const std::string& entry, float width, float height, const char* format) {
     auto* row = Kit::SliderRow(parent, name, caption, entry, 0.f, 1.f, false);
     row->valueFormat = format;
     Kit::RectOf(row)->SetSizeDelta({width, height});
-    return row->MainSlider();
+    return row;
 }
 
 Engine::GridLayoutGroup* Grid(Engine::RectTransform* area, Engine::Vector2 cell, int columns) {
@@ -311,9 +308,7 @@ void BuildVehiclePreviewMenu() {
     screen->backButton = CornerBack(content);
     screen->photoModeButton = Kit::Button(content, "PhotoMode", "Photo Mode", "PhotoMode", {240.f, theme.spacing.rowHeight});
     auto* photo = Kit::RectOf(screen->photoModeButton.Get());
-    photo->SetAnchorMin({1.f, 0.f});
-    photo->SetAnchorMax({1.f, 0.f});
-    photo->SetAnchoredPosition({-theme.spacing.padding - 120.f, theme.spacing.padding + theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(photo, {1.f, 0.f}, {-theme.spacing.padding, theme.spacing.padding});
     OnClosed(screen, &Project::GameManager::OnClosePreviewVehicle);
 }
 
@@ -426,13 +421,13 @@ void BuildMaterialColorEditor() {
         {"Metallic", "Metallic", 0.f, 1.f, &S::metallicBox, &S::metallicSlider},
     };
     for (const Row& row : table) {
-        auto* slider = CompactSlider(panel, row.name, row.name, row.entry, Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
+        auto* box = CompactSlider(panel, row.name, row.name, row.entry, Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
+        auto* slider = box->MainSlider();
         slider->SetMinValue(row.min);
         slider->SetMaxValue(row.max);
         screen->*row.slider = slider;
-        auto* box = slider->GetSceneObject()->GetTransform()->Parent()->Parent()->GetSceneObject();
-        screen->*row.box = box;
-        rows.push_back(static_cast<Engine::RectTransform*>(box->GetTransform()));
+        screen->*row.box = box->GetSceneObject();
+        rows.push_back(Kit::RectOf(box));
     }
     screen->buyButton = PriceButton(panel, Inner);
     screen->buyButtonPanel = screen->buyButton->GetSceneObject();
@@ -446,30 +441,29 @@ void BuildVisualEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIVisualCustomizationScreen>("UIVisualCustomizationScreen", content);
     // A bar at the bottom centre: previous, the price, next.
+    const float inset = theme.spacing.padding * 0.5f;
     auto* bar = Kit::Panel("Bar", content, {620.f, theme.spacing.rowHeight + theme.spacing.padding});
-    bar->SetAnchorMin({0.5f, 0.f});
-    bar->SetAnchorMax({0.5f, 0.f});
-    bar->SetAnchoredPosition({0.f, theme.spacing.padding + (theme.spacing.rowHeight + theme.spacing.padding) * 0.5f});
+    Kit::Pin(bar, {0.5f, 0.f}, {0.f, theme.spacing.padding});
     const Engine::Vector2 arrow{theme.spacing.rowHeight * 2.f, theme.spacing.rowHeight};
     screen->previousButton = Kit::Button(bar->GetSceneObject(), "Previous", "\u25C0", {}, arrow);
-    Kit::RectOf(screen->previousButton.Get())->SetAnchoredPosition({-310.f + theme.spacing.padding * 0.5f + arrow.x * 0.5f, 0.f});
+    Kit::Pin(Kit::RectOf(screen->previousButton.Get()), {0.f, 0.5f}, {inset, 0.f});
     screen->nextButton = Kit::Button(bar->GetSceneObject(), "Next", "\u25B6", {}, arrow);
-    Kit::RectOf(screen->nextButton.Get())->SetAnchoredPosition({310.f - theme.spacing.padding * 0.5f - arrow.x * 0.5f, 0.f});
+    Kit::Pin(Kit::RectOf(screen->nextButton.Get()), {1.f, 0.5f}, {-inset, 0.f});
     auto* buyPanel = Kit::Box("BuyPanel", bar->GetSceneObject(), {280.f, theme.spacing.rowHeight});
     screen->buyButtonPanel = buyPanel->GetSceneObject();
     screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
     auto* heading = Kit::Panel("Title", content, {240.f, theme.spacing.rowHeight});
     Kit::Label(heading->GetSceneObject(), "Parts", theme.fontSizes.title, "Parts");
-    heading->SetAnchorMin({0.5f, 0.f});
-    heading->SetAnchorMax({0.5f, 0.f});
-    heading->SetAnchoredPosition({0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 2.f});
+    // Above the bar, half a row clear of it.
+    Kit::Pin(heading, {0.5f, 0.f}, {0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 1.5f});
     screen->backButton = CornerBack(content);
 }
 
 Project::UIWheelSettingsCustomizationAxleItem* AxleItem(Engine::SceneObject* parent) {
     const UITheme& theme = Theme();
     const float rowHeight = theme.spacing.rowHeight * 0.62f;
-    auto* rect = Kit::Box("Axle", parent, {Inner, 30.f + rowHeight * 3.f + 12.f});
+    const float gap = theme.spacing.gap * 0.25f;
+    auto* rect = Kit::Box("Axle", parent, {Inner, 30.f + (rowHeight + gap) * 3.f});
     auto* object = rect->GetSceneObject();
     auto* heading = Kit::Box("Name", object, {Inner, 30.f});
     auto* label = Kit::Label(heading->GetSceneObject(), "", theme.fontSizes.body);
@@ -487,15 +481,10 @@ Project::UIWheelSettingsCustomizationAxleItem* AxleItem(Engine::SceneObject* par
     for (const Row& row : {Row{"Height", "Height", "%.2f", &A::heightSlider}, Row{"Offset", "Offset", "%.2f", &A::offsetSlider},
                            Row{"Camber", "Camber", "%.1f", &A::camberSlider}}) {
         auto* slider = CompactSlider(object, row.name, row.name, row.entry, Inner, rowHeight, row.format);
-        item->*row.field = slider;
-        rows.push_back(static_cast<Engine::RectTransform*>(slider->GetSceneObject()->GetTransform()->Parent()->Parent()));
+        item->*row.field = slider->MainSlider();
+        rows.push_back(Kit::RectOf(slider));
     }
-    const float gap = theme.spacing.gap;
-    float y = rect->SizeDelta().y * 0.5f;
-    for (auto* row : rows) {
-        row->SetAnchoredPosition({0.f, y - row->SizeDelta().y * 0.5f});
-        y -= row->SizeDelta().y + gap * 0.25f;
-    }
+    Kit::StackDown(rows, rect->SizeDelta().y * 0.5f, 0.f, gap);
     return item;
 }
 
@@ -505,8 +494,9 @@ void BuildWheelSettingsEditor() {
     auto* screen = Kit::MakeScreen<Project::UIWheelSettingsCustomizationScreen>("UIWheelSettingsCustomizationScreen", content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Suspension", "Suspension", PanelHeight, rows);
-    screen->heightSlider = CompactSlider(panel, "AllAxles", "All axles", "AllAxles", Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
-    rows.push_back(static_cast<Engine::RectTransform*>(screen->heightSlider->GetSceneObject()->GetTransform()->Parent()->Parent()));
+    auto* allAxles = CompactSlider(panel, "AllAxles", "All axles", "AllAxles", Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
+    screen->heightSlider = allAxles->MainSlider();
+    rows.push_back(Kit::RectOf(allAxles));
     auto* items = Kit::Box("Axles", panel, {Inner, 340.f});
     auto* layout = items->GetSceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
     layout->SetSpacing(theme.spacing.gap * 0.5f);

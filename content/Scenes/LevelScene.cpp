@@ -11,7 +11,6 @@
 #include "Project/Scripts/PlatformGame/PlatformFinishPoint.h"
 #include "Project/Scripts/PlatformGame/PlatformSpeedBooster.h"
 #include "Project/Scripts/Player/PlayerController.h"
-#include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Scenes/LevelScene.h"
@@ -20,10 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/packages/FirstPersonController.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -152,26 +148,7 @@ Project::GameLevel* ParkingLevel(SceneObject* levels) {
     return level;
 }
 
-// The player, seated in the car by the level manager; the camera rides with the car.
-Project::PlayerController* Player() {
-    auto* player = SceneObject::Create("Player");
-    player->GetTransform()->SetPosition(L::PlatformStart + Vector3(-3.f, 0.5f, 0.f));
-    auto* character = SceneObject::Create("Character", player);
-    auto* body = character->AddComponent<CharacterController>();
-    body->SetHeight(1.8f);
-    body->SetRadius(0.35f);
-    auto* eyes = SceneObject::Create("PlayerCamera", character);
-    eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    MapCameras::AddPlayerView(eyes);
-    character->AddComponent<FirstPersonController>()->cameraTransform = eyes->GetTransform();
-    player->AddComponent<Project::PlayerVehicleInput>();
-    auto* controller = player->AddComponent<Project::PlayerController>();
-    controller->PlayerCamera = eyes;
-    return controller;
-}
-
 void Build() {
-    MapCameras::AddMainCamera();
     auto* world = SceneObject::Create("World");
     SceneKit::Box("Sea", world, {0.f, -8.5f, 40.f}, {600.f, 1.f, 600.f}, Sea);
     // Everything that leaves the decks ends here.
@@ -197,8 +174,10 @@ void Build() {
 
     auto* spawner = SceneObject::Create("PlayerVehicleSpawner");
     spawner->GetTransform()->SetPosition(L::PlatformStart);
+    // The level manager seats the player in the car; the brain then shows the car's own cameras.
+    MapCameras::AddMainCamera();
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
-    game->playerController = Player();
+    game->playerController = SceneKit::Player(world, L::PlatformStart + Vector3(-3.f, 0.5f, 0.f), 0.f);
     game->playerVehicleSpawner = spawner->AddComponent<Project::PlayerVehicleSpawner>();
 }
 

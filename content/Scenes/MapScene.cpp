@@ -17,9 +17,11 @@
 #include "content/Scenes/MapSky.h"
 #include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
+#include "content/UI/MissionHud.h"
 #include "content/Vehicles/TrafficCarTemplate.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/packages/FirstPersonController.h"
@@ -161,6 +163,11 @@ void Build() {
     MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});
     SceneObject::Create("SpawnedCarNavigation")->AddComponent<SpawnedCarNavigation>();
     NavigationHud::Build();
+    // The map's HUD keeps out of the photo and from under the photo mode's menus.
+    for (const char* name : {MissionHud::CanvasName, NavigationHud::CanvasName})
+        if (auto* hud = SceneObject::Find(name))
+            game->photoMode->OnPhotoModeActivation.AddListener(
+                [hud = Ref<SceneObject>(hud)](bool on) { if (hud) hud->SetActive(!on); });
 }
 
 } // namespace

@@ -97,7 +97,7 @@ void BuildExitDialog() {
     auto* screen = Kit::MakeScreen<Project::UIExitDialogScreen>("UIExitDialogScreen", content);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 280.f});
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* question = Kit::Box("Question", panel->GetSceneObject(), {Kit::RowWidth(), theme.spacing.rowHeight});
     Kit::Label(question->GetSceneObject(), "Quit the game?", theme.fontSizes.title, "QuitQuestion");
     auto* buttons = Kit::Box("Buttons", panel->GetSceneObject(), {Kit::RowWidth(), theme.spacing.rowHeight});
@@ -106,7 +106,7 @@ void BuildExitDialog() {
     screen->confirmButton = Kit::Button(buttons->GetSceneObject(), "Confirm", "Quit", "Quit", {half, theme.spacing.rowHeight});
     Kit::RectOf(screen->cancelButton.Get())->SetAnchoredPosition({-(half + theme.spacing.gap) * 0.5f, 0.f});
     Kit::RectOf(screen->confirmButton.Get())->SetAnchoredPosition({(half + theme.spacing.gap) * 0.5f, 0.f});
-    Kit::StackDown({question, buttons}, 100.f);
+    Kit::StackInPanel(panel, {question, buttons});
 }
 
 void BuildTutorial() {

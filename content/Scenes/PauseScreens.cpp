@@ -41,10 +41,7 @@ void BuildPauseMenu() {
     // The close cross in the top right corner.
     screen->closeButton = Kit::Button(content, "Close", "\u2715", {}, {theme.spacing.rowHeight, theme.spacing.rowHeight});
     auto* close = Kit::RectOf(screen->closeButton.Get());
-    close->SetAnchorMin({1.f, 1.f});
-    close->SetAnchorMax({1.f, 1.f});
-    close->SetAnchoredPosition({-theme.spacing.padding - theme.spacing.rowHeight * 0.5f,
-                                -theme.spacing.padding - theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(close, {1.f, 1.f}, {-theme.spacing.padding, -theme.spacing.padding});
 }
 
 void BuildWeatherMenu() {
@@ -52,15 +49,14 @@ void BuildWeatherMenu() {
     auto* screen = Kit::MakeScreen<Project::UIWeatherMenuScreen>("UIWeatherMenuScreen", content);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 400.f});
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* rows = panel->GetSceneObject();
     auto* title = Kit::Title(rows, "Time of Day", "TimeOfDay");
     screen->hourSlider = Kit::SliderRow(rows, "Hour", "Hour", "Hour", 0.f, 23.f, true);
     screen->minuteSlider = Kit::SliderRow(rows, "Minute", "Minute", "Minute", 0.f, 59.f, true);
     screen->backButton = Kit::Button(rows, "Back", "Back", "Back");
-    Kit::StackDown({title, Kit::RectOf(screen->hourSlider.Get()), Kit::RectOf(screen->minuteSlider.Get()),
-                    Kit::RectOf(screen->backButton.Get())},
-                   170.f);
+    Kit::StackInPanel(panel, {title, Kit::RectOf(screen->hourSlider.Get()), Kit::RectOf(screen->minuteSlider.Get()),
+                              Kit::RectOf(screen->backButton.Get())});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/UI/PhotoMode/UIPhotoModeCloseButton.h"
 #include "Project/Scripts/UI/PhotoMode/UIPhotoModeShareButton.h"
+#include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/CameraOffset.h"
@@ -52,14 +53,6 @@ constexpr int OverlaySortingOrder = 100;
 constexpr float MenuWidth = 380.f;
 constexpr float CaptionWidth = 130.f;
 
-RectTransform* Stretched(const std::string& name, SceneObject* parent) {
-    auto* rect = UI::CreateUIObject(name, parent);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    return rect;
-}
-
 // A rectangle whose `anchor` corner or edge (fractions) sits `offset` pixels from the same point of
 // its parent.
 RectTransform* Anchored(const std::string& name, SceneObject* parent, Engine::Vector2 anchor, Engine::Vector2 offset,
@@ -73,19 +66,13 @@ RectTransform* Anchored(const std::string& name, SceneObject* parent, Engine::Ve
 }
 
 Engine::Text* Label(SceneObject* parent, const std::string& text, int size, Engine::TextAnchor alignment) {
-    auto* label = Stretched("Label", parent)->GetSceneObject()->AddComponent<Engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
+    auto* label = ScreenKit::Label(parent, text, size);
     label->SetAlignment(alignment);
-    label->SetColor(UITheme::Current().palette.text);
-    label->SetRaycastTarget(false);
     return label;
 }
 
 Engine::Image* Panel(RectTransform* rect, Engine::Color color) {
-    auto* image = rect->GetSceneObject()->AddComponent<Engine::Image>();
-    image->SetSprite(UITheme::RoundedSprite());
-    image->SetImageKind(Engine::Image::Kind::Sliced);
+    auto* image = ScreenKit::Face(rect);
     image->SetColor(color);
     return image;
 }
@@ -100,7 +87,7 @@ RectTransform* Row(const std::string& name, SceneObject* column, float height) {
 }
 
 Engine::Button* TextButton(const std::string& name, SceneObject* parent, const std::string& text) {
-    auto* rect = Stretched(name, parent);
+    auto* rect = ScreenKit::Stretched(name, parent);
     auto* face = Panel(rect, UITheme::Current().button.normal);
     auto* button = rect->GetSceneObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(face);
@@ -122,7 +109,7 @@ Engine::Slider* LabeledSlider(SceneObject* column, const std::string& label) {
     rect->SetSizeDelta({sliderWidth, 24.f});
     rect->SetAnchoredPosition({-sliderWidth * 0.5f, 0.f});
     for (auto* image : slider->GetSceneObject()->GetComponentsInChildren<Engine::Image>())
-        image->SetColor(image->GetSceneObject()->Name() == "Background" ? theme.palette.panel : theme.palette.accent);
+        image->SetColor(image->GetSceneObject()->Name() == "Background" ? theme.palette.track : theme.palette.accent);
     slider->SetMinValue(-1.f);
     slider->SetMaxValue(1.f);
     return slider;
@@ -145,7 +132,7 @@ Engine::Sprite* VignetteSprite() {
 
 // Rule-of-thirds lines.
 SceneObject* Grid(SceneObject* overlay) {
-    auto* grid = Stretched("Grid", overlay)->GetSceneObject();
+    auto* grid = ScreenKit::Stretched("Grid", overlay)->GetSceneObject();
     const Engine::Color line(1.f, 1.f, 1.f, 0.45f);
     for (float f : {1.f / 3.f, 2.f / 3.f}) {
         auto* v = UI::CreateUIObject("Vertical", grid);
@@ -166,10 +153,10 @@ SceneObject* Grid(SceneObject* overlay) {
 
 // Border frames, one shown at a time.
 SceneObject* Frames(SceneObject* overlay) {
-    auto* group = Stretched("Frames", overlay)->GetSceneObject();
+    auto* group = ScreenKit::Stretched("Frames", overlay)->GetSceneObject();
     const Engine::Color colors[] = {{0.96f, 0.96f, 0.92f, 1.f}, {0.08f, 0.08f, 0.08f, 1.f}};
     for (size_t i = 0; i < std::size(colors); ++i) {
-        auto* frame = Stretched("Frame " + std::to_string(i + 1), group)->GetSceneObject();
+        auto* frame = ScreenKit::Stretched("Frame " + std::to_string(i + 1), group)->GetSceneObject();
         const float t = 24.f;
         const Engine::Vector2 anchors[4][2] = {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}};
         for (int side = 0; side < 4; ++side) {
@@ -188,14 +175,14 @@ SceneObject* Frames(SceneObject* overlay) {
 
 PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menuColumn, PM::PhotoModeInputs* inputs) {
     const auto& theme = UITheme::Current();
-    auto* pool = Stretched("Sticker Overlay", overlay);
+    auto* pool = ScreenKit::Stretched("Sticker Overlay", overlay);
     for (int i = 0; i < 3; ++i) {
         auto* slot = UI::CreateUIObject("Stamp", pool->GetSceneObject());
         auto* image = slot->GetSceneObject()->AddComponent<Engine::Image>();
         image->SetColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
         image->SetRaycastTarget(false);
     }
-    auto* tool = Stretched("Sticker Tool", overlay)->GetSceneObject();
+    auto* tool = ScreenKit::Stretched("Sticker Tool", overlay)->GetSceneObject();
     auto* controller = tool->AddComponent<PM::PhotoModeStickerController>();
     controller->stickerCanvas = tool->AddComponent<Engine::CanvasGroup>();
     controller->stickerCanvas->SetAlpha(0.f);
@@ -297,7 +284,7 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     auto* canvas = UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay, root);
     canvas->SetSortingOrder(OverlaySortingOrder);
     auto* overlay = canvas->GetSceneObject();
-    auto* vignette = Stretched("Vignette", overlay)->GetSceneObject()->AddComponent<Engine::Image>();
+    auto* vignette = ScreenKit::Stretched("Vignette", overlay)->GetSceneObject()->AddComponent<Engine::Image>();
     vignette->SetSprite(VignetteSprite());
     vignette->SetColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
     vignette->SetRaycastTarget(false);

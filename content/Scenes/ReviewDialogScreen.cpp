@@ -15,7 +15,7 @@ void BuildReviewDialog() {
     Kit::MakeScreen<ReviewDialog>("ReviewDialog", content);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 280.f});
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* question = Kit::Box("Question", panel->GetSceneObject(), {Kit::RowWidth(), theme.spacing.rowHeight * 1.5f});
     Kit::Label(question->GetSceneObject(), "Enjoying the game? Rate it in the store.", theme.fontSizes.body,
                "ReviewQuestion");
@@ -27,7 +27,7 @@ void BuildReviewDialog() {
     now->GetSceneObject()->AddComponent<ReviewNowButton>();
     Kit::RectOf(later)->SetAnchoredPosition({-(half + theme.spacing.gap) * 0.5f, 0.f});
     Kit::RectOf(now)->SetAnchoredPosition({(half + theme.spacing.gap) * 0.5f, 0.f});
-    Kit::StackDown({question, buttons}, 100.f);
+    Kit::StackInPanel(panel, {question, buttons});
 }
 
 } // namespace Content

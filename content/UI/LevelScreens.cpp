@@ -89,7 +89,7 @@ void BuildLevelComplete() {
     auto* screen = Kit::MakeScreen<S>("UIGameLevelCompleteScreen", content);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 660.f});
+    auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* rows = panel->GetSceneObject();
     auto* title = Kit::Title(rows, "Level Complete", "LevelComplete");
     auto* preview = Kit::Box("Preview", rows, {Kit::RowWidth(), 120.f});
@@ -104,9 +104,8 @@ void BuildLevelComplete() {
     screen->nextLevelButton = Kit::Button(rows, "NextLevel", "Next Level", "NextLevel");
     screen->mainMenuButton = Kit::Button(rows, "MainMenu", "Main Menu", "MainMenu");
     screen->settingsButton = Kit::Button(rows, "Settings", "Settings", "Settings");
-    Kit::StackDown({title, preview, level, earn, Kit::RectOf(screen->nextLevelButton.Get()),
-                    Kit::RectOf(screen->mainMenuButton.Get()), Kit::RectOf(screen->settingsButton.Get())},
-                   310.f);
+    Kit::StackInPanel(panel, {title, preview, level, earn, Kit::RectOf(screen->nextLevelButton.Get()),
+                              Kit::RectOf(screen->mainMenuButton.Get()), Kit::RectOf(screen->settingsButton.Get())});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "NorvixGames/MissionSystem/UIMissionRestartButton.h"
 #include "NorvixGames/MissionSystem/UIMissionSelectButton.h"
 #include "NorvixGames/VixGUI/ProgressBar/ImageProgressBar.h"
+#include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
@@ -25,58 +26,31 @@ namespace {
 using namespace Engine;
 using namespace NorvixGames::MissionSystem;
 
-// A rectangle hung from the canvas's top-left corner, its centre `row` rows down.
-RectTransform* TopLeft(const std::string& name, SceneObject* parent, int row, Vector2 size) {
-    auto* rect = UI::CreateUIObject(name, parent);
-    rect->SetAnchorMin({0.f, 1.f});
-    rect->SetAnchorMax({0.f, 1.f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    const float step = MissionHud::ButtonHeight + UITheme::Current().spacing.gap;
-    rect->SetAnchoredPosition({MissionHud::Margin + size.x / 2.f, -(MissionHud::Margin + MissionHud::ButtonHeight / 2.f + row * step)});
-    return rect;
-}
+using Kit = ScreenKit;
 
-Text* Label(SceneObject* parent, const std::string& text, int fontSize) {
-    auto* rect = UI::CreateUIObject("Label", parent);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    auto* label = rect->GetSceneObject()->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetColor(UITheme::Current().palette.text);
-    label->SetRaycastTarget(false);
-    return label;
+// A rectangle hung from the canvas's top-left corner, `row` rows down.
+RectTransform* TopLeft(const std::string& name, SceneObject* parent, int row, Vector2 size) {
+    const float step = MissionHud::ButtonHeight + UITheme::Current().spacing.gap;
+    return Kit::Pinned(name, parent, {0.f, 1.f}, {MissionHud::Margin, -(MissionHud::Margin + row * step)}, size);
 }
 
 // A themed button face with its label; the mission component finds the button on its object.
 template <class TAction>
 TAction* MissionButton(const std::string& name, SceneObject* parent, MissionHud::Row row, const std::string& text) {
-    const UITheme& theme = UITheme::Current();
     auto* rect = TopLeft(name, parent, static_cast<int>(row), {MissionHud::ButtonWidth, MissionHud::ButtonHeight});
-    auto* face = rect->GetSceneObject()->AddComponent<Image>();
-    face->SetSprite(UITheme::RoundedSprite());
-    face->SetImageKind(Image::Kind::Sliced);
-    face->SetColor(theme.button.normal);
+    Kit::Face(rect);
     rect->GetSceneObject()->AddComponent<Button>();
-    Label(rect->GetSceneObject(), text, theme.fontSizes.caption);
+    Kit::Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption);
     return rect->GetSceneObject()->AddComponent<TAction>();
 }
 
 // A panel with one line of text, shown by a state box.
 SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std::string& text, Color tint) {
-    auto* rect = UI::CreateUIObject(name, parent);
-    rect->SetAnchorMin({0.f, 0.f});
-    rect->SetAnchorMax({1.f, 1.f});
-    rect->SetSizeDelta({0.f, 0.f});
-    auto* back = rect->GetSceneObject()->AddComponent<Image>();
-    back->SetSprite(UITheme::RoundedSprite());
-    back->SetImageKind(Image::Kind::Sliced);
+    auto* rect = Kit::Stretched(name, parent);
+    auto* back = Kit::Face(rect);
     back->SetColor(tint);
     back->SetRaycastTarget(false);
-    Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption);
+    Kit::Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption);
     return rect->GetSceneObject();
 }
 
@@ -90,7 +64,7 @@ float MissionHud::RowCenterY(Row row) {
 }
 
 void MissionHud::BuildMapHud(Mission* mission) {
-    auto* canvas = UI::CreateCanvas("MissionHud")->GetSceneObject();
+    auto* canvas = UI::CreateCanvas(CanvasName)->GetSceneObject();
     MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
     MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission");
     MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission");
@@ -106,18 +80,12 @@ void MissionHud::BuildMapHud(Mission* mission) {
 void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     const UITheme& theme = UITheme::Current();
     auto* canvas = UI::CreateCanvas("MissionProgressHud")->GetSceneObject();
-    auto* bar = UI::CreateUIObject("ProgressBar", canvas);
-    bar->SetAnchorMin({0.5f, 1.f});
-    bar->SetAnchorMax({0.5f, 1.f});
-    bar->SetSizeDelta({320.f, 28.f});
-    bar->SetAnchoredPosition({0.f, -(Margin + 14.f)});
+    auto* bar = Kit::Pinned("ProgressBar", canvas, {0.5f, 1.f}, {0.f, -Margin}, {320.f, 28.f});
     auto* back = bar->GetSceneObject()->AddComponent<Image>();
     back->SetColor(theme.palette.panel);
     back->SetRaycastTarget(false);
 
-    auto* fillRect = UI::CreateUIObject("Fill", bar->GetSceneObject());
-    fillRect->SetAnchorMin({0.f, 0.f});
-    fillRect->SetAnchorMax({1.f, 1.f});
+    auto* fillRect = Kit::Stretched("Fill", bar->GetSceneObject());
     fillRect->SetSizeDelta({-6.f, -6.f});
     auto* fill = fillRect->GetSceneObject()->AddComponent<Image>();
     fill->SetColor(theme.palette.accent);
@@ -126,7 +94,7 @@ void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     fill->SetFillAmount(0.f);
     fill->SetRaycastTarget(false);
     auto* progressBar = fillRect->GetSceneObject()->AddComponent<NorvixGames::VixGUI::ImageProgressBar>();
-    auto* count = Label(bar->GetSceneObject(), "0/0", theme.fontSizes.caption);
+    auto* count = Kit::Label(bar->GetSceneObject(), "0/0", theme.fontSizes.caption);
 
     auto* progress = canvas->AddComponent<MissionProgressEvent>();
     progress->mission = mission;

@@ -11,6 +11,7 @@ namespace Content {
 // saved state; in the mission's own scene, its progress bar and count.
 class MissionHud {
 public:
+    static constexpr const char* CanvasName = "MissionHud";
     static constexpr float ButtonWidth = 200.f;
     static constexpr float ButtonHeight = 44.f;
     static constexpr float Margin = 16.f;

@@ -33,7 +33,7 @@ using Input = Project::Constants::Input;
 using S = Project::UIPlayMenuScreen;
 
 constexpr float Square = 64.f;
-constexpr float SideButtonWidth = 150.f;
+constexpr float SideButtonWidth = 180.f;
 // Below the minimap of the navigation HUD, which holds the top right corner.
 constexpr float SideColumnTop = -260.f;
 
@@ -312,18 +312,16 @@ void CircleTimer(S* screen, Engine::SceneObject* content) {
 
 void TimeBox(S* screen, Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
-    auto* panel = Kit::Panel("TimeChangeBox", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 260.f});
+    auto* panel = Kit::Panel("TimeChangeBox", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});
     auto* box = panel->GetSceneObject()->AddComponent<Project::UITimeChangeBox>();
     auto* rows = panel->GetSceneObject();
     auto* title = Kit::Title(rows, "Time of Day", "TimeOfDay");
     box->timeSwitch = Kit::SwitchRow(rows, "Hour", "Hour", "Hour");
     box->changeButton = Kit::Button(rows, "Change", "Watch Ad", {});
-    Kit::StackDown({title, Kit::RectOf(box->timeSwitch.Get()), Kit::RectOf(box->changeButton.Get())}, 110.f);
+    Kit::StackInPanel(panel, {title, Kit::RectOf(box->timeSwitch.Get()), Kit::RectOf(box->changeButton.Get())});
     box->closeButton = Kit::Button(rows, "Close", "\u2715", {}, {theme.spacing.rowHeight, theme.spacing.rowHeight});
     auto* close = Kit::RectOf(box->closeButton.Get());
-    close->SetAnchorMin({1.f, 1.f});
-    close->SetAnchorMax({1.f, 1.f});
-    close->SetAnchoredPosition({-theme.spacing.rowHeight * 0.5f, -theme.spacing.rowHeight * 0.5f});
+    Kit::Pin(close, {1.f, 1.f}, {0.f, 0.f});
     screen->timeChangeBox = box;
 }
 

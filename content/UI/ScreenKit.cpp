@@ -74,10 +74,14 @@ Engine::RectTransform* ScreenKit::Box(const std::string& name, Engine::SceneObje
 Engine::RectTransform* ScreenKit::Pinned(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 anchor,
                                          Engine::Vector2 offset, Engine::Vector2 size) {
     auto* rect = Engine::UI::CreateUIObject(name, parent);
+    rect->SetSizeDelta(size);
+    return Pin(rect, anchor, offset);
+}
+
+Engine::RectTransform* ScreenKit::Pin(Engine::RectTransform* rect, Engine::Vector2 anchor, Engine::Vector2 offset) {
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(offset);
     return rect;
 }
@@ -214,7 +218,7 @@ Engine::ControlsSlider* ScreenKit::SliderRow(Engine::SceneObject* parent, const 
     rect->SetAnchorMax({1.f, 0.5f});
     rect->SetSizeDelta({0.f, theme.spacing.rowHeight * 0.4f});
     auto* object = slider->GetSceneObject();
-    object->FindChild("Background")->GetComponent<Engine::Image>()->SetColor(theme.palette.panel);
+    object->FindChild("Background")->GetComponent<Engine::Image>()->SetColor(theme.palette.track);
     object->FindChild("Fill Area/Fill")->GetComponent<Engine::Image>()->SetColor(theme.palette.accent);
     auto* handle = object->FindChild("Handle Slide Area/Handle");
     static_cast<Engine::RectTransform*>(handle->GetTransform())->SetSizeDelta({theme.spacing.rowHeight * 0.4f, 0.f});
@@ -234,16 +238,26 @@ Engine::ControlsSlider* ScreenKit::SliderRow(Engine::SceneObject* parent, const 
     return controls;
 }
 
-float ScreenKit::StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x) {
-    const float gap = UITheme::Current().spacing.gap;
+float ScreenKit::StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x,
+                           std::optional<float> gap) {
+    const float apart = gap.value_or(UITheme::Current().spacing.gap);
     float y = top;
     for (auto* row : rows) {
         if (!row) continue;
         const float height = row->SizeDelta().y;
         row->SetAnchoredPosition({x, y - height * 0.5f});
-        y -= height + gap;
+        y -= height + apart;
     }
-    return y + gap;
+    return y + apart;
+}
+
+void ScreenKit::StackInPanel(Engine::RectTransform* panel, const std::vector<Engine::RectTransform*>& rows) {
+    const UISpacing& spacing = UITheme::Current().spacing;
+    float height = 2.f * spacing.padding - spacing.gap;
+    for (auto* row : rows)
+        if (row) height += row->SizeDelta().y + spacing.gap;
+    panel->SetSizeDelta({panel->SizeDelta().x, height});
+    StackDown(rows, height * 0.5f - spacing.padding);
 }
 
 NorvixGames::FlexAnimation::FlexAnimator* ScreenKit::Animator(const std::string& name, Engine::SceneObject* parent) {

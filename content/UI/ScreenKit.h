@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     // Anchored at one point of the parent (0..1 each way), its pivot there too, offset in pixels.
     static Engine::RectTransform* Pinned(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 anchor,
                                          Engine::Vector2 offset, Engine::Vector2 size);
+    // Pins a rectangle at one point of its parent as `Pinned` does, keeping its size.
+    static Engine::RectTransform* Pin(Engine::RectTransform* rect, Engine::Vector2 anchor, Engine::Vector2 offset);
     // A rectangle of that size, centred in its parent until a stack places it.
     static Engine::RectTransform* Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size);
     // A text filling its parent; with a table entry it follows the selected language.
@@ -64,8 +67,12 @@ public:
     static float RowWidth();
 
     // Places the rectangles one under the other, centred on `x`, the first one's top edge at `top`
-    // (from the parent's centre), the theme's gap apart. Returns the bottom edge of the last.
-    static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f);
+    // (from the parent's centre), `gap` or else the theme's gap apart. Returns the bottom edge of the last.
+    static float StackDown(const std::vector<Engine::RectTransform*>& rows, float top, float x = 0.f,
+                           std::optional<float> gap = {});
+    // Stacks the rows inside the panel from its top, the theme's padding round them, and fits the
+    // panel's height to them.
+    static void StackInPanel(Engine::RectTransform* panel, const std::vector<Engine::RectTransform*>& rows);
 
     // A button of a screen: the screen's field it goes in, its object name, caption and table entry.
     template <class TScreen>

@@ -12,6 +12,7 @@ UITheme UITheme::Defaults() {
         .background = {0.06f, 0.07f, 0.09f, 1.f},
         .overlay = {0.f, 0.f, 0.f, 0.8f},
         .panel = {0.13f, 0.15f, 0.19f, 0.95f},
+        .track = {0.03f, 0.035f, 0.045f, 1.f},
         .accent = {1.f, 0.62f, 0.1f, 1.f},
         .text = {0.96f, 0.96f, 0.97f, 1.f},
         .textMuted = {0.65f, 0.68f, 0.74f, 1.f},

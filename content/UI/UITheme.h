@@ -20,6 +20,8 @@ struct UIPalette {
     Engine::Color background;
     Engine::Color overlay;
     Engine::Color panel;
+    // The groove of a slider, darker than panels and the background alike.
+    Engine::Color track;
     Engine::Color accent;
     Engine::Color text;
     Engine::Color textMuted;

@@ -98,14 +98,15 @@ TEST_F(LevelContentTest, TheSceneSeatsThePlayerForGoodAndStartsThePlatformLevel)
     EXPECT_LT((CarPosition() - LevelScene::PlatformStart).Magnitude(), 0.5f);
 }
 
-TEST_F(LevelContentTest, TheMainCameraShowsTheSeatedDriverACameraOfTheCar) {
+TEST_F(LevelContentTest, TheSeatedPlayerSeesTheLevelThroughTheCarsOwnCamera) {
     auto* main = Camera::Main();
     ASSERT_NE(main, nullptr);
-    auto* brain = main->GetComponent<CameraBrain>();
+    EXPECT_TRUE(main->IsActiveAndEnabled());
+    auto* brain = CameraBrain::GetActiveBrain(0);
     ASSERT_NE(brain, nullptr);
     auto* live = brain->ActiveVirtualCamera();
     ASSERT_NE(live, nullptr);
-    EXPECT_TRUE(live->GetTransform()->IsChildOf(car->GetTransform())) << live->GetSceneObject()->Name();
+    EXPECT_TRUE(live->GetTransform()->IsChildOf(car->GetTransform())) << live->Name();
 }
 
 TEST_F(LevelContentTest, DrivingThroughBothCheckpointsToTheFinishPaysAndStoresTheLevel) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Project/Scripts/Managers/DayManager.h"
+#include "Project/Scripts/Managers/GameManager.h"
 #include "TestSupport/RuntimeTest.h"
 #include "content/Scenes/MapScene.h"
 #include "content/Vehicles/CarTemplate.h"
 #include "content/Scenes/MapCameras.h"
+#include "content/Scenes/MapNavigation.h"
+#include "content/UI/MissionHud.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
@@ -76,6 +81,28 @@ TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
     EXPECT_FLOAT_EQ(brain->ActiveBlend()->Duration(), 1.5f);
     runtime->RunFor(1.6f);
     EXPECT_FALSE(brain->IsBlending());
+}
+
+TEST_F(MapSceneTest, TheMapsHudLeavesThePhotoModeAndComesBackAfterIt) {
+    auto* game = Project::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    std::vector<Engine::Ref<Engine::SceneObject>> huds;
+    for (const char* name : {Content::MissionHud::CanvasName, Content::NavigationHud::CanvasName}) {
+        huds.emplace_back(Engine::SceneObject::Find(name));
+        ASSERT_TRUE(huds.back()) << name;
+    }
+    auto shown = [&] {
+        int count = 0;
+        for (auto& hud : huds) count += hud->ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 2);
+    game->SetPhotoMode(true, nullptr);
+    Frames(2);
+    EXPECT_EQ(shown(), 0);
+    game->SetPhotoMode(false, nullptr);
+    Frames(2);
+    EXPECT_EQ(shown(), 2);
 }
 
 } // namespace
