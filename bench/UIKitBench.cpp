@@ -11,6 +11,8 @@
 #include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/UI.h"
 
+using namespace NorvixGames::VixGUI;
+
 namespace {
 
 // Counts the commands of a frame without keeping them.

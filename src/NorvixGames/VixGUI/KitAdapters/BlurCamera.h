@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/ui/BlurSource.h"
 
+namespace NorvixGames::VixGUI {
+
 // Publishes the blur source on its object as the running scene's one blur source; the latest
 // created camera wins.
 class BlurCamera : public Engine::Behaviour {
@@ -20,3 +22,5 @@ public:
 private:
     static inline Engine::Ref<Engine::BlurSource> source;
 };
+
+} // namespace NorvixGames::VixGUI

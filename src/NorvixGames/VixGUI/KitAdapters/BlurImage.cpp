@@ -3,6 +3,8 @@
 
 #include "NorvixGames/VixGUI/KitAdapters/BlurCamera.h"
 
+namespace NorvixGames::VixGUI {
+
 void BlurImage::Awake() {
     auto* own = GetComponent<Engine::TranslucentImage>();
     blurredImage = own ? own : GetSceneObject()->AddComponent<Engine::TranslucentImage>();
@@ -23,3 +25,5 @@ void BlurImage::OnDestroy() {
     if (subscribed) BlurCamera::OnSourceChange().Remove(token);
     subscribed = false;
 }
+
+} // namespace NorvixGames::VixGUI

@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/ui/TranslucentImage.h"
 
+namespace NorvixGames::VixGUI {
+
 // Keeps the translucent image on its object on the current blur camera's source, also when a
 // scene change brings another camera.
 class BlurImage : public Engine::Behaviour {
@@ -18,3 +20,5 @@ private:
     Engine::Event<>::Token token = 0;
     bool subscribed = false;
 };
+
+} // namespace NorvixGames::VixGUI

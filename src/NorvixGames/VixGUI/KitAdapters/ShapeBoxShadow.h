@@ -5,6 +5,8 @@
 #include "engine/ui/BoxShape.h"
 #include "engine/ui/SoftShadow.h"
 
+namespace NorvixGames::VixGUI {
+
 // Tells the soft shadow on its object when the box under it changed, by a hash of the box's
 // outline properties fed every frame.
 class ShapeBoxShadow : public Engine::Behaviour {
@@ -19,3 +21,5 @@ public:
     void OnEnable() override;
     void Update() override { CallThisWhenTextPropertiesAreChanged(); }
 };
+
+} // namespace NorvixGames::VixGUI

@@ -5,6 +5,8 @@
 #include "engine/ui/CircleShape.h"
 #include "engine/ui/SoftShadow.h"
 
+namespace NorvixGames::VixGUI {
+
 // Tells the soft shadow on its object when the circle under it changed, by a hash of the
 // circle's outline properties fed every frame.
 class ShapeCircleShadow : public Engine::Behaviour {
@@ -18,3 +20,5 @@ public:
     void OnEnable() override;
     void Update() override { CallThisWhenTextPropertiesAreChanged(); }
 };
+
+} // namespace NorvixGames::VixGUI

@@ -3,6 +3,8 @@
 #include "NorvixGames/VixGUI/KitAdapters/ShapeCircleShadow.h"
 #include "engine/ui/HashCombiner.h"
 
+namespace NorvixGames::VixGUI {
+
 using Engine::HashCombiner;
 
 size_t ShapeBoxShadow::Hash(const Engine::BoxShape& box) {
@@ -39,3 +41,5 @@ void ShapeCircleShadow::OnEnable() {
 void ShapeCircleShadow::CallThisWhenTextPropertiesAreChanged() {
     if (shadow && circleShape) shadow->SetCustomHash(Hash(*circleShape));
 }
+
+} // namespace NorvixGames::VixGUI

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasDrawer.h"
 
 using namespace Engine;
+using namespace NorvixGames::VixGUI;
 
 namespace {
 
