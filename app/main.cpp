@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -245,9 +246,11 @@ void PrintSummary() {
     }
     float credit = 0.f;
     if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance()) credit = settings->Credit.Value();
+    // Rounded to the printed tenth first, so that a car creeping backwards shows 0.0, not -0.0.
+    const float shown = std::round(speed * 10.f) / 10.f + 0.f;
     std::printf("drive: summary: scene '%s'; viewport %s; player %s; speed %.1f km/h; credit %.0f; camera %s\n",
-                Engine::SceneManager::GetActiveScene().Name().c_str(), ViewportText().c_str(), where.c_str(),
-                speed + 0.f, credit, LiveCamera().c_str());
+                Engine::SceneManager::GetActiveScene().Name().c_str(), ViewportText().c_str(), where.c_str(), shown,
+                credit, LiveCamera().c_str());
 }
 
 // A capture name from a script stays inside the capture folder.

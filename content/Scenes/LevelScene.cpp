@@ -11,17 +11,23 @@
 #include "Project/Scripts/PlatformGame/PlatformFinishPoint.h"
 #include "Project/Scripts/PlatformGame/PlatformSpeedBooster.h"
 #include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UIGameLevelStartScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Scenes/LevelScene.h"
 #include "content/Scenes/MapCameras.h"
 #include "content/Scenes/SceneKit.h"
+#include "content/UI/ScreenKit.h"
+#include "content/UI/UITheme.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UI.h"
 
 namespace Content {
 
@@ -148,6 +154,20 @@ Project::GameLevel* ParkingLevel(SceneObject* levels) {
     return level;
 }
 
+// The scene's way to the level list: a button in the top-left corner that opens the list and
+// fills it from the level manager.
+void LevelListButton() {
+    auto* canvas = UI::CreateCanvas(LevelScene::CanvasName)->GetSceneObject();
+    const UITheme& theme = UITheme::Current();
+    auto* button = ScreenKit::Button(canvas, LevelScene::LevelsButtonName, "Levels", "Levels",
+                                     {theme.spacing.buttonWidth * 0.5f, theme.spacing.rowHeight});
+    ScreenKit::Pin(ScreenKit::RectOf(button), {0.f, 1.f}, {theme.spacing.gap, -theme.spacing.gap});
+    button->OnClick.AddListener([] {
+        Project::ScreenNavigation::Open<Project::UIGameLevelStartScreen>();
+        NorvixGames::VixGUI::ViewportManager::GetScreen<Project::UIGameLevelStartScreen>()->Initialize({});
+    });
+}
+
 void Build() {
     auto* world = SceneObject::Create("World");
     SceneKit::Box("Sea", world, {0.f, -8.5f, 40.f}, {600.f, 1.f, 600.f}, Sea);
@@ -179,6 +199,7 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = SceneKit::Player(world, L::PlatformStart + Vector3(-3.f, 0.5f, 0.f), 0.f);
     game->playerVehicleSpawner = spawner->AddComponent<Project::PlayerVehicleSpawner>();
+    LevelListButton();
 }
 
 } // namespace

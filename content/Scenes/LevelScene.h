@@ -10,6 +10,9 @@ class LevelScene {
 public:
     static constexpr const char* Name = "LevelScene";
     static constexpr int BuildIndex = 4;
+    // The scene's own canvas and its button that opens the level list.
+    static constexpr const char* CanvasName = "LevelSceneHud";
+    static constexpr const char* LevelsButtonName = "Levels";
     static constexpr const char* PlatformLevelId = "3f9d2c4e-7a1b-4c8e-9f20-6b5d1e0a7c31";
     static constexpr const char* ParkingLevelId = "8c41e7b2-5d0f-4a93-b6e8-2f7c9a1d4e05";
 

@@ -501,4 +501,22 @@ TEST_F(DriveRunTest, StartingTheShowroomInTuningOpensTheCustomizationMenu) {
     EXPECT_NE(SummaryOf(run.output).find("viewport UIVehicleCustomizationMenuScreen"), std::string::npos) << run.output;
 }
 
+// In the level scene: past the tutorial, the Levels button, a tile of the list, the level's play screen.
+TEST_F(DriveRunTest, TheLevelSceneButtonOpensTheLevelListWhoseTileStartsTheLevel) {
+    std::ofstream(dir.Root() / "levels.txt") << "at 160 click 640 242\n"
+                                                 "at 200 click 96 672\n"
+                                                 "at 240 capture level-list.png\n"
+                                                 "at 250 click 168 376\n"
+                                                 "at 300 quit\n";
+    DriveResult run = Drive("--headless --scene LevelScene --script '" + (dir.Root() / "levels.txt").string() +
+                                "' --capture-dir '" + (dir.Root() / "levels").string() + "'",
+                            dir.Root() / "data");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto list = run.output.find("viewport: UIGameLevelStartScreen\n");
+    ASSERT_NE(list, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Level 1 started", list), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("viewport: UIPlayMenuScreen\n", list), std::string::npos) << run.output;
+    ExpectNotBlank(dir.Root() / "levels" / "level-list.png");
+}
+
 } // namespace
