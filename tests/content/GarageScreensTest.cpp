@@ -30,6 +30,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/ControlsSlider.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace ContentTesting {
@@ -529,6 +531,24 @@ TEST_F(GarageScreensTest, TheWheelEditorOpensOnTheStoredAxlesAndItsGlobalHeightI
     EXPECT_FLOAT_EQ(editor->Items()[0]->heightSlider->Value(), 0.f) << "the axle sliders stay";
     EXPECT_EQ(TextAt("UIWheelSettingsCustomizationScreen", "Panel/Buy"),
               Credit().ToStringVal(static_cast<float>(Module().wheelSettings.Price), 0, true, true, true));
+}
+
+// The editors set their sliders quietly; each shown slider still reads its value.
+TEST_F(GarageScreensTest, EveryEditorSliderShowsItsValue) {
+    for (const char* slot : {"WheelSettings", "BodyColor", "Neons"}) {
+        Edit(slot);
+        auto* screen = Engine::SceneObject::Find(CurrentScreen());
+        ASSERT_NE(screen, nullptr) << slot;
+        int shown = 0;
+        for (auto* row : screen->GetComponentsInChildren<Engine::ControlsSlider>()) {
+            const std::string text = row->valueText->GetText();
+            ASSERT_FALSE(text.empty()) << slot << " " << row->Name();
+            EXPECT_NEAR(std::stof(text), row->MainSlider()->Value() * row->displayScale, 0.05f) << slot << " " << row->Name();
+            ++shown;
+        }
+        EXPECT_GT(shown, 0) << slot;
+        BackKey();
+    }
 }
 
 TEST_F(GarageScreensTest, BrowsingOntoAnOwnedPartStoresItAtOnceAndHidesThePrice) {
