@@ -533,20 +533,25 @@ TEST_F(GarageScreensTest, TheWheelEditorOpensOnTheStoredAxlesAndItsGlobalHeightI
               Credit().ToStringVal(static_cast<float>(Module().wheelSettings.Price), 0, true, true, true));
 }
 
-// The editors set their sliders quietly; each shown slider still reads its value.
+// The editors set their sliders quietly, and some rows are copies of a stored row; each shown
+// slider still reads its value, on opening and after a move.
 TEST_F(GarageScreensTest, EveryEditorSliderShowsItsValue) {
+    auto expectShown = [](Engine::ControlsSlider* row, const std::string& when) {
+        const std::string text = row->valueText->GetText();
+        ASSERT_FALSE(text.empty()) << when << " " << row->Name();
+        EXPECT_NEAR(std::stof(text), row->MainSlider()->Value() * row->displayScale, 0.05f) << when << " " << row->Name();
+    };
     for (const char* slot : {"WheelSettings", "BodyColor", "Neons"}) {
         Edit(slot);
         auto* screen = Engine::SceneObject::Find(CurrentScreen());
         ASSERT_NE(screen, nullptr) << slot;
-        int shown = 0;
-        for (auto* row : screen->GetComponentsInChildren<Engine::ControlsSlider>()) {
-            const std::string text = row->valueText->GetText();
-            ASSERT_FALSE(text.empty()) << slot << " " << row->Name();
-            EXPECT_NEAR(std::stof(text), row->MainSlider()->Value() * row->displayScale, 0.05f) << slot << " " << row->Name();
-            ++shown;
+        const auto rows = screen->GetComponentsInChildren<Engine::ControlsSlider>();
+        EXPECT_FALSE(rows.empty()) << slot;
+        for (auto* row : rows) expectShown(row, std::string(slot) + " opened");
+        for (auto* row : rows) {
+            row->MainSlider()->SetValue(row->MainSlider()->MinValue());
+            expectShown(row, std::string(slot) + " moved");
         }
-        EXPECT_GT(shown, 0) << slot;
         BackKey();
     }
 }

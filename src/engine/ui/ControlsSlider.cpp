@@ -14,16 +14,26 @@ void ControlsSlider::SetMainSlider(Slider* slider) {
     if (mainSlider.Get() == slider) return;
     Unsubscribe();
     mainSlider = slider;
-    if (!slider) return;
-    slider->OnValueChanged.AddListener(this, &ControlsSlider::Changed);
-    slider->ValueShown.Add(this, &ControlsSlider::Shown);
+    Subscribe();
     UpdateUI();
+}
+
+void ControlsSlider::Subscribe() {
+    if (!mainSlider) return;
+    mainSlider->OnValueChanged.AddListener(this, &ControlsSlider::Changed);
+    mainSlider->ValueShown.Add(this, &ControlsSlider::Shown);
 }
 
 void ControlsSlider::Unsubscribe() {
     if (!mainSlider) return;
     mainSlider->OnValueChanged.RemoveListener(this, &ControlsSlider::Changed);
     mainSlider->ValueShown.Remove(this, &ControlsSlider::Shown);
+}
+
+void ControlsSlider::Awake() {
+    // Once only, whether or not SetMainSlider came first.
+    Unsubscribe();
+    Subscribe();
 }
 
 void ControlsSlider::OnEnable() { UpdateUI(); }

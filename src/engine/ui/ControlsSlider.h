@@ -31,6 +31,8 @@ public:
     void SetMainSlider(Slider* slider);
     void UpdateUI();
 
+    // A copy of a stored template gets its main slider but not its listeners: it subscribes here.
+    void Awake() override;
     // The text is shown first here: its fields are set after the component is added.
     void OnEnable() override;
     void Start() override;
@@ -39,6 +41,7 @@ public:
 private:
     void Changed(float value);
     void Shown(float value);
+    void Subscribe();
     void Unsubscribe();
 
     Ref<Slider> mainSlider;

@@ -128,6 +128,25 @@ TEST_F(ControlsPackTest, TheSliderRelaysRealChangesOnly) {
     EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(ControlsPackTest, ACopyOfAStoredSliderRelaysAndShowsItsOwnSlider) {
+    auto* original = SceneObject::CreateTemplate("Row");
+    auto* controls = original->AddComponent<ControlsSlider>();
+    controls->SetMainSlider(UI::CreateSlider("Slider", original));
+    controls->valueText = Make("Value", original)->AddComponent<Text>();
+    controls->valueFormat = "%.2f";
+
+    auto* copy = SceneObject::Instantiate(original)->GetComponent<ControlsSlider>();
+    ASSERT_NE(copy->MainSlider(), controls->MainSlider());
+    std::vector<float> seen;
+    copy->OnValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    copy->MainSlider()->SetValue(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f}));
+    EXPECT_EQ(copy->valueText->GetText(), "0.25");
+    copy->MainSlider()->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(copy->valueText->GetText(), "0.50");
+    EXPECT_EQ(seen.size(), 1u) << "relayed once, not twice";
+}
+
 TEST_F(ControlsPackTest, TheSliderTextFollowsItsValueHoweverItIsSet) {
     struct Case {
         const char* how;
