@@ -84,12 +84,19 @@ NorvixGames::VixGUI::BuyButton* PriceButton(Engine::SceneObject* parent, float w
     return buy;
 }
 
-// A settings slider row of the kit, `height` tall.
+// A settings slider row of the kit, `height` tall. The row is narrower than a settings row, so its
+// number gets a wider share and the caption size to stay on one line.
 Engine::ControlsSlider* CompactSlider(Engine::SceneObject* parent, const std::string& name, const std::string& caption,
                               const std::string& entry, float width, float height, const char* format) {
     auto* row = Kit::SliderRow(parent, name, caption, entry, 0.f, 1.f, false);
     row->valueFormat = format;
     Kit::RectOf(row)->SetSizeDelta({width, height});
+    auto* object = row->GetSceneObject();
+    auto* area = static_cast<Engine::RectTransform*>(object->FindChild("Slider Area")->GetTransform());
+    area->SetAnchorMax({0.76f, area->AnchorMax().y});
+    auto* value = static_cast<Engine::RectTransform*>(object->FindChild("Value")->GetTransform());
+    value->SetAnchorMin({0.78f, value->AnchorMin().y});
+    row->valueText->SetFontSize(Theme().fontSizes.caption);
     return row;
 }
 

@@ -102,14 +102,12 @@ Engine::Slider* LabeledSlider(SceneObject* column, const std::string& label) {
     auto* caption = Anchored("Caption", row->GetSceneObject(), {1.f, 0.5f},
                              {-(sliderWidth + theme.spacing.gap), 0.f}, {CaptionWidth, 30.f});
     Label(caption->GetSceneObject(), label, theme.fontSizes.caption, Engine::TextAnchor::MiddleLeft);
-    auto* slider = UI::CreateSlider("Slider", row->GetSceneObject());
-    auto* rect = slider->GetSceneObject()->GetComponent<RectTransform>();
+    auto* slider = ScreenKit::Slider(row->GetSceneObject(), "Slider", 24.f);
+    auto* rect = ScreenKit::RectOf(slider);
     rect->SetAnchorMin({1.f, 0.5f});
     rect->SetAnchorMax({1.f, 0.5f});
     rect->SetSizeDelta({sliderWidth, 24.f});
     rect->SetAnchoredPosition({-sliderWidth * 0.5f, 0.f});
-    for (auto* image : slider->GetSceneObject()->GetComponentsInChildren<Engine::Image>())
-        image->SetColor(image->GetSceneObject()->Name() == "Background" ? theme.palette.track : theme.palette.accent);
     slider->SetMinValue(-1.f);
     slider->SetMaxValue(1.f);
     return slider;

@@ -129,6 +129,21 @@ Engine::Button* ScreenKit::Button(Engine::SceneObject* parent, const std::string
     return button;
 }
 
+Engine::Slider* ScreenKit::Slider(Engine::SceneObject* parent, const std::string& name, float height) {
+    const UITheme& theme = UITheme::Current();
+    auto* slider = Engine::UI::CreateSlider(name, parent);
+    auto* rect = RectOf(slider);
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+    auto* object = slider->GetSceneObject();
+    object->FindChild("Background")->GetComponent<Engine::Image>()->SetColor(theme.palette.track);
+    object->FindChild("Fill Area/Fill")->GetComponent<Engine::Image>()->SetColor(theme.palette.accent);
+    auto* handle = object->FindChild("Handle Slide Area/Handle");
+    static_cast<Engine::RectTransform*>(handle->GetTransform())->SetSizeDelta({height, 0.f});
+    handle->GetComponent<Engine::Image>()->SetSprite(UITheme::CircleSprite());
+    slider->SetColors(Tints());
+    return slider;
+}
+
 void ScreenKit::Backdrop(Engine::SceneObject* content, bool opaque) {
     auto* image = Stretched("Background", content)->GetSceneObject()->AddComponent<Engine::Image>();
     if (opaque) image->SetSprite(UITheme::BackgroundSprite());
@@ -212,19 +227,11 @@ Engine::ControlsSlider* ScreenKit::SliderRow(Engine::SceneObject* parent, const 
     Caption(row, caption, entry);
 
     auto* area = Span("Slider Area", row, CaptionShare, 0.84f);
-    auto* slider = Engine::UI::CreateSlider("Slider", area->GetSceneObject());
+    auto* slider = Slider(area->GetSceneObject(), "Slider", theme.spacing.rowHeight * 0.4f);
     auto* rect = RectOf(slider);
     rect->SetAnchorMin({0.f, 0.5f});
     rect->SetAnchorMax({1.f, 0.5f});
-    rect->SetSizeDelta({0.f, theme.spacing.rowHeight * 0.4f});
-    auto* object = slider->GetSceneObject();
-    object->FindChild("Background")->GetComponent<Engine::Image>()->SetColor(theme.palette.track);
-    object->FindChild("Fill Area/Fill")->GetComponent<Engine::Image>()->SetColor(theme.palette.accent);
-    auto* handle = object->FindChild("Handle Slide Area/Handle");
-    static_cast<Engine::RectTransform*>(handle->GetTransform())->SetSizeDelta({theme.spacing.rowHeight * 0.4f, 0.f});
-    auto* knob = handle->GetComponent<Engine::Image>();
-    knob->SetSprite(UITheme::CircleSprite());
-    slider->SetColors(Tints());
+    rect->SetSizeDelta({0.f, rect->SizeDelta().y});
     slider->SetMinValue(min);
     slider->SetMaxValue(max);
     slider->SetWholeNumbers(wholeNumbers);

@@ -17,6 +17,7 @@ class Component;
 class ControlsSlider;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 } // namespace Engine
 
@@ -52,6 +53,9 @@ public:
     // A themed button with its label; the theme's button width unless a size is given.
     static Engine::Button* Button(Engine::SceneObject* parent, const std::string& name, const std::string& text,
                                   const std::string& entry, Engine::Vector2 size = {});
+    // A themed slider `height` tall: the track colour, the accent fill and a round knob in the
+    // button tints. Its width is the caller's.
+    static Engine::Slider* Slider(Engine::SceneObject* parent, const std::string& name, float height);
     // The screen's backdrop: the background gradient when `opaque`, else the dimming overlay.
     static void Backdrop(Engine::SceneObject* content, bool opaque);
     // A panel of the theme's panel colour behind a group of rows.

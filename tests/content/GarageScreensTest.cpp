@@ -30,6 +30,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/ControlsSlider.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace ContentTesting {
@@ -529,6 +531,29 @@ TEST_F(GarageScreensTest, TheWheelEditorOpensOnTheStoredAxlesAndItsGlobalHeightI
     EXPECT_FLOAT_EQ(editor->Items()[0]->heightSlider->Value(), 0.f) << "the axle sliders stay";
     EXPECT_EQ(TextAt("UIWheelSettingsCustomizationScreen", "Panel/Buy"),
               Credit().ToStringVal(static_cast<float>(Module().wheelSettings.Price), 0, true, true, true));
+}
+
+// The editors set their sliders quietly, and some rows are copies of a stored row; each shown
+// slider still reads its value, on opening and after a move.
+TEST_F(GarageScreensTest, EveryEditorSliderShowsItsValue) {
+    auto expectShown = [](Engine::ControlsSlider* row, const std::string& when) {
+        const std::string text = row->valueText->GetText();
+        ASSERT_FALSE(text.empty()) << when << " " << row->Name();
+        EXPECT_NEAR(std::stof(text), row->MainSlider()->Value() * row->displayScale, 0.05f) << when << " " << row->Name();
+    };
+    for (const char* slot : {"WheelSettings", "BodyColor", "Neons"}) {
+        Edit(slot);
+        auto* screen = Engine::SceneObject::Find(CurrentScreen());
+        ASSERT_NE(screen, nullptr) << slot;
+        const auto rows = screen->GetComponentsInChildren<Engine::ControlsSlider>();
+        EXPECT_FALSE(rows.empty()) << slot;
+        for (auto* row : rows) expectShown(row, std::string(slot) + " opened");
+        for (auto* row : rows) {
+            row->MainSlider()->SetValue(row->MainSlider()->MinValue());
+            expectShown(row, std::string(slot) + " moved");
+        }
+        BackKey();
+    }
 }
 
 TEST_F(GarageScreensTest, BrowsingOntoAnOwnedPartStoresItAtOnceAndHidesThePrice) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "Project/Scripts/Managers/DayManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "TestSupport/RuntimeTest.h"
@@ -10,12 +11,15 @@
 #include "content/Scenes/MapCameras.h"
 #include "content/Scenes/MapNavigation.h"
 #include "content/UI/MissionHud.h"
+#include "content/UI/UITheme.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/packages/Sky.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -103,6 +107,29 @@ TEST_F(MapSceneTest, TheMapsHudLeavesThePhotoModeAndComesBackAfterIt) {
     game->SetPhotoMode(false, nullptr);
     Frames(2);
     EXPECT_EQ(shown(), 2);
+}
+
+TEST_F(MapSceneTest, ThePhotoModesSlidersDrawInTheThemesColours) {
+    Project::GameManager::Instance()->SetPhotoMode(true, nullptr);
+    // Past the selected slider's tint fade.
+    runtime->RunFor(0.5f);
+    auto* canvas = Engine::SceneObject::Find(NorvixGames::PhotoMode::PhotoMode::UIName);
+    ASSERT_NE(canvas, nullptr);
+    const auto sliders = canvas->GetComponentsInChildren<Engine::Slider>();
+    ASSERT_FALSE(sliders.empty());
+    const auto& theme = Content::UITheme::Current();
+    auto image = [](Engine::Slider* slider, const char* path) {
+        return slider->GetSceneObject()->FindChild(path)->GetComponent<Engine::Image>();
+    };
+    for (auto* slider : sliders) {
+        const std::string name = slider->GetSceneObject()->GetTransform()->Parent()->GetSceneObject()->Name();
+        EXPECT_EQ(image(slider, "Background")->GetColor(), theme.palette.track) << name;
+        EXPECT_EQ(image(slider, "Fill Area/Fill")->GetColor(), theme.palette.accent) << name;
+        auto* knob = image(slider, "Handle Slide Area/Handle");
+        EXPECT_EQ(knob->GetSprite(), Content::UITheme::CircleSprite()) << name;
+        const Engine::Color tint = knob->GetColor();
+        EXPECT_TRUE(tint == theme.button.normal || tint == theme.button.highlighted) << name;
+    }
 }
 
 } // namespace

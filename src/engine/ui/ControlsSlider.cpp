@@ -12,14 +12,35 @@ Slider* ControlsSlider::MainSlider() const { return mainSlider.Get(); }
 
 void ControlsSlider::SetMainSlider(Slider* slider) {
     if (mainSlider.Get() == slider) return;
-    if (mainSlider) mainSlider->OnValueChanged.RemoveListener(this, &ControlsSlider::Changed);
+    Unsubscribe();
     mainSlider = slider;
-    if (slider) slider->OnValueChanged.AddListener(this, &ControlsSlider::Changed);
+    Subscribe();
+    UpdateUI();
 }
 
-void ControlsSlider::OnDestroy() {
-    if (mainSlider) mainSlider->OnValueChanged.RemoveListener(this, &ControlsSlider::Changed);
+void ControlsSlider::Subscribe() {
+    if (!mainSlider) return;
+    mainSlider->OnValueChanged.AddListener(this, &ControlsSlider::Changed);
+    mainSlider->ValueShown.Add(this, &ControlsSlider::Shown);
 }
+
+void ControlsSlider::Unsubscribe() {
+    if (!mainSlider) return;
+    mainSlider->OnValueChanged.RemoveListener(this, &ControlsSlider::Changed);
+    mainSlider->ValueShown.Remove(this, &ControlsSlider::Shown);
+}
+
+void ControlsSlider::Awake() {
+    // Once only, whether or not SetMainSlider came first.
+    Unsubscribe();
+    Subscribe();
+}
+
+void ControlsSlider::OnEnable() { UpdateUI(); }
+
+void ControlsSlider::Start() { UpdateUI(); }
+
+void ControlsSlider::OnDestroy() { Unsubscribe(); }
 
 void ControlsSlider::UpdateUI() {
     if (!mainSlider || !valueText) return;
@@ -28,9 +49,8 @@ void ControlsSlider::UpdateUI() {
     valueText->SetText(buffer);
 }
 
-void ControlsSlider::Changed(float value) {
-    UpdateUI();
-    OnValueChanged.Invoke(value);
-}
+void ControlsSlider::Changed(float value) { OnValueChanged.Invoke(value); }
+
+void ControlsSlider::Shown(float) { UpdateUI(); }
 
 } // namespace Engine

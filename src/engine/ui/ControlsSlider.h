@@ -11,8 +11,8 @@ class Slider;
 class Text;
 
 // The controls-pack slider: wraps one engine slider (its main slider), reports that slider's
-// changes through its own notice and shows the value in an optional text. Code that sets the main
-// slider without notice calls UpdateUI() to refresh the look.
+// changes through its own notice and shows the value in an optional text. The text follows the
+// value however it is set, also without notice.
 class ControlsSlider : public Behaviour {
 public:
     // Scene data.
@@ -31,10 +31,18 @@ public:
     void SetMainSlider(Slider* slider);
     void UpdateUI();
 
+    // A copy of a stored template gets its main slider but not its listeners: it subscribes here.
+    void Awake() override;
+    // The text is shown first here: its fields are set after the component is added.
+    void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void Changed(float value);
+    void Shown(float value);
+    void Subscribe();
+    void Unsubscribe();
 
     Ref<Slider> mainSlider;
 };

@@ -57,6 +57,7 @@ void Slider::Set(float input, bool notify) {
     if (next == value) return;
     value = next;
     UpdateVisuals();
+    ValueShown.Raise(value);
     if (notify) OnValueChanged.Invoke(value);
 }
 

@@ -16,6 +16,8 @@ public:
 
     // Raised with the new value on every real change, never by SetValueWithoutNotify.
     NoticeList<float> OnValueChanged;
+    // Raised with the new value on every change however it was set, for views that show it.
+    Event<float> ValueShown;
 
     float MinValue() const { return minValue; }
     void SetMinValue(float value);

@@ -106,7 +106,7 @@ TEST_F(ControlsPackTest, AnItemRemovedBeforeTheManagerWakesLeavesEachTabBoundOnc
     EXPECT_EQ(Active(manager), "D");
 }
 
-TEST_F(ControlsPackTest, TheSliderRelaysRealChangesAndRefreshesItsTextOnRequest) {
+TEST_F(ControlsPackTest, TheSliderRelaysRealChangesOnly) {
     auto* slider = UI::CreateSlider("Slider");
     auto* controls = Make("Controls")->AddComponent<ControlsSlider>();
     controls->SetMainSlider(slider);
@@ -122,10 +122,58 @@ TEST_F(ControlsPackTest, TheSliderRelaysRealChangesAndRefreshesItsTextOnRequest)
     EXPECT_EQ(controls->valueText->GetText(), "25%");
 
     slider->SetValueWithoutNotify(0.5f);
-    EXPECT_EQ(controls->valueText->GetText(), "25%");
+    EXPECT_EQ(controls->valueText->GetText(), "50%");
     controls->UpdateUI();
     EXPECT_EQ(controls->valueText->GetText(), "50%");
     EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(ControlsPackTest, ACopyOfAStoredSliderRelaysAndShowsItsOwnSlider) {
+    auto* original = SceneObject::CreateTemplate("Row");
+    auto* controls = original->AddComponent<ControlsSlider>();
+    controls->SetMainSlider(UI::CreateSlider("Slider", original));
+    controls->valueText = Make("Value", original)->AddComponent<Text>();
+    controls->valueFormat = "%.2f";
+
+    auto* copy = SceneObject::Instantiate(original)->GetComponent<ControlsSlider>();
+    ASSERT_NE(copy->MainSlider(), controls->MainSlider());
+    std::vector<float> seen;
+    copy->OnValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    copy->MainSlider()->SetValue(0.25f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f}));
+    EXPECT_EQ(copy->valueText->GetText(), "0.25");
+    copy->MainSlider()->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(copy->valueText->GetText(), "0.50");
+    EXPECT_EQ(seen.size(), 1u) << "relayed once, not twice";
+}
+
+TEST_F(ControlsPackTest, TheSliderTextFollowsItsValueHoweverItIsSet) {
+    struct Case {
+        const char* how;
+        void (*set)(Slider*);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"with notice", [](Slider* s) { s->SetValue(0.25f); }, "25%"},
+        {"without notice", [](Slider* s) { s->SetValueWithoutNotify(0.5f); }, "50%"},
+        {"by a narrowed range", [](Slider* s) { s->SetValueWithoutNotify(0.5f); s->SetMinValue(0.75f); }, "75%"},
+        {"to the value it starts with", [](Slider* s) { s->SetValueWithoutNotify(0.f); }, "0%"},
+    };
+    for (const auto& c : cases) {
+        auto* slider = UI::CreateSlider("Slider");
+        auto* object = Make("Controls");
+        auto* controls = object->AddComponent<ControlsSlider>();
+        controls->SetMainSlider(slider);
+        // Fields are set after the component is added, as the screen builders do.
+        controls->valueText = Make("Value")->AddComponent<Text>();
+        controls->valueFormat = "%.0f%%";
+        controls->displayScale = 100.f;
+        object->SetActive(false);
+        c.set(slider);
+        object->SetActive(true);
+        Step();
+        EXPECT_EQ(controls->valueText->GetText(), c.shown) << c.how;
+    }
 }
 
 } // namespace

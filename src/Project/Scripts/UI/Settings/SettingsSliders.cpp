@@ -18,7 +18,6 @@ void SettingsSlider::Awake() {
 void SettingsSlider::OnEnable() {
     if (!slider) return;
     if (auto* main = slider->MainSlider()) main->SetValueWithoutNotify(Stored());
-    slider->UpdateUI();
 }
 
 void SettingsSlider::OnValueChanged(float value) {
