@@ -1,16 +1,14 @@
 #include "content/Input/InputActions.h"
 
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
 #include "Project/Scripts/Utils/Constants.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Content {
-
-namespace {
-
-
-} // namespace
 
 const std::vector<std::string_view>& InputActions::Names() {
     static const std::vector<std::string_view> names = [] {
@@ -18,6 +16,9 @@ const std::vector<std::string_view>& InputActions::Names() {
         for (int i = 0; i < Project::Constants::InputCount; ++i)
             out.push_back(Project::Constants::InputName(static_cast<Project::Constants::Input>(i)));
         out.insert(out.end(), {"Pause", "LookHorizontal", "LookVertical"});
+        static const Engine::EventSystem::NavigationActions menu;
+        out.insert(out.end(), {menu.up, menu.down, menu.left, menu.right, menu.horizontal, menu.vertical, menu.submit,
+                               Project::ScreenNavigation::CancelButton});
         return out;
     }();
     return names;

@@ -157,7 +157,9 @@ Project::GameLevel* ParkingLevel(SceneObject* levels) {
 // The scene's way to the level list: a button in the top-left corner that opens the list and
 // fills it from the level manager.
 void LevelListButton() {
-    auto* canvas = UI::CreateCanvas(LevelScene::CanvasName)->GetSceneObject();
+    auto* hud = UI::CreateCanvas(LevelScene::CanvasName);
+    hud->SetBand(CanvasBand::Hud);
+    auto* canvas = hud->GetSceneObject();
     const UITheme& theme = UITheme::Current();
     auto* button = ScreenKit::Button(canvas, LevelScene::LevelsButtonName, "Levels", "Levels",
                                      {theme.spacing.buttonWidth * 0.5f, theme.spacing.rowHeight});

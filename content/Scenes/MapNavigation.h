@@ -37,6 +37,9 @@ public:
 class NavigationHud {
 public:
     static constexpr const char* CanvasName = "NavigationHud";
+    static constexpr float CompassStripHeight = 44.f;
+    // Pixels from the screen's top edge to the compass strip's bottom edge.
+    static float CompassStripBottom();
     static void Build();
 };
 

@@ -95,6 +95,7 @@ void BuildMapSelect() {
 void BuildExitDialog() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIExitDialogScreen>("UIExitDialogScreen", content);
+    screen->GetCanvas()->SetBand(Engine::CanvasBand::Dialog);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
     auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});

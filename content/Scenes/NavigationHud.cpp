@@ -51,7 +51,8 @@ Image* Panel(RectTransform* rect, Color color) {
 // A strip across the top: icons slide along it with the bearing of their destination.
 void CompassStrip(SceneObject* canvas) {
     const auto& theme = UITheme::Current();
-    auto* strip = Pinned("CompassStrip", canvas, {0.5f, 1.f}, {0.f, -theme.spacing.padding}, {520.f, 44.f});
+    auto* strip = Pinned("CompassStrip", canvas, {0.5f, 1.f}, {0.f, -theme.spacing.padding},
+                         {520.f, NavigationHud::CompassStripHeight});
     Panel(strip, theme.palette.overlay);
     strip->GetSceneObject()->AddComponent<RectMask>();
     auto* centre = Pinned("Centre", strip->GetSceneObject(), {0.5f, 0.f}, {}, {3.f, 12.f});
@@ -119,8 +120,12 @@ void LargeMapPanel(SceneObject* canvas) {
 
 } // namespace
 
+float NavigationHud::CompassStripBottom() { return UITheme::Current().spacing.padding + CompassStripHeight; }
+
 void NavigationHud::Build() {
     auto* canvas = UI::CreateCanvas(CanvasName);
+    canvas->SetBand(CanvasBand::Hud);
+    // Above the other HUD canvases: the large map covers the whole screen when it is on.
     canvas->SetSortingOrder(5);
     CompassStrip(canvas->GetSceneObject());
     Minimap(canvas->GetSceneObject());

@@ -12,7 +12,7 @@ void BuildReviewDialog() {
     using Kit = ScreenKit;
     using namespace NorvixGames::ReviewSystem;
     Engine::SceneObject* content = nullptr;
-    Kit::MakeScreen<ReviewDialog>("ReviewDialog", content);
+    Kit::MakeScreen<ReviewDialog>("ReviewDialog", content)->GetCanvas()->SetBand(Engine::CanvasBand::Dialog);
     Kit::Backdrop(content, false);
     const UITheme& theme = UITheme::Current();
     auto* panel = Kit::Panel("Panel", content, {Kit::RowWidth() + theme.spacing.padding * 2.f, 0.f});

@@ -118,10 +118,10 @@ public:
     }
 };
 
-// The canvas of the garage's screen-edge icons, below every screen.
+// The canvas of the garage's screen-edge icons, a HUD below every screen.
 void GuidanceCanvas(OnScreenNavigation* navigation) {
     auto* canvas = UI::CreateCanvas(S::GuidanceCanvasName);
-    canvas->SetSortingOrder(-10);
+    canvas->SetBand(CanvasBand::Hud);
     auto* icons = UI::CreateUIObject("Icons", canvas->GetSceneObject());
     icons->SetAnchorMin({0.f, 0.f});
     icons->SetAnchorMax({1.f, 1.f});

@@ -22,6 +22,7 @@ namespace {
 void BuildLoadingScreen() {
     Engine::SceneObject* content = nullptr;
     auto* screen = ScreenKit::MakeScreen<NorvixGames::VixGUI::LoadingScreen>("LoadingScreen", content);
+    screen->GetCanvas()->SetBand(Engine::CanvasBand::Loading);
     const UITheme& theme = UITheme::Current();
     ScreenKit::Backdrop(content, true);
     auto* spinner = ScreenKit::Box("Spinner", content, {96.f, 96.f});
@@ -40,7 +41,9 @@ void BuildLoadingScreen() {
 // One button per shipped language and a close button.
 void BuildLocalizationMenuScreen() {
     Engine::SceneObject* content = nullptr;
-    ScreenKit::MakeScreen<NorvixGames::VixGUI::LocalizationMenuScreen>("LocalizationMenuScreen", content);
+    ScreenKit::MakeScreen<NorvixGames::VixGUI::LocalizationMenuScreen>("LocalizationMenuScreen", content)
+        ->GetCanvas()
+        ->SetBand(Engine::CanvasBand::Dialog);
     const UITheme& theme = UITheme::Current();
     ScreenKit::Backdrop(content, false);
     std::vector<Engine::RectTransform*> rows{ScreenKit::Title(content, "Language", "Language")};

@@ -10,6 +10,7 @@
 #include "NorvixGames/MissionSystem/UIMissionRestartButton.h"
 #include "NorvixGames/MissionSystem/UIMissionSelectButton.h"
 #include "NorvixGames/VixGUI/ProgressBar/ImageProgressBar.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/SceneObject.h"
@@ -64,7 +65,9 @@ float MissionHud::RowCenterY(Row row) {
 }
 
 void MissionHud::BuildMapHud(Mission* mission) {
-    auto* canvas = UI::CreateCanvas(CanvasName)->GetSceneObject();
+    auto* hud = UI::CreateCanvas(CanvasName);
+    hud->SetBand(CanvasBand::Hud);
+    auto* canvas = hud->GetSceneObject();
     MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
     MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission");
     MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission");
@@ -79,8 +82,12 @@ void MissionHud::BuildMapHud(Mission* mission) {
 
 void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     const UITheme& theme = UITheme::Current();
-    auto* canvas = UI::CreateCanvas("MissionProgressHud")->GetSceneObject();
-    auto* bar = Kit::Pinned("ProgressBar", canvas, {0.5f, 1.f}, {0.f, -Margin}, {320.f, 28.f});
+    auto* hud = UI::CreateCanvas("MissionProgressHud");
+    hud->SetBand(CanvasBand::Hud);
+    auto* canvas = hud->GetSceneObject();
+    // Under the compass strip, which takes the top centre.
+    auto* bar = Kit::Pinned("ProgressBar", canvas, {0.5f, 1.f}, {0.f, -(NavigationHud::CompassStripBottom() + theme.spacing.gap)},
+                            {320.f, 28.f});
     auto* back = bar->GetSceneObject()->AddComponent<Image>();
     back->SetColor(theme.palette.panel);
     back->SetRaycastTarget(false);

@@ -330,7 +330,8 @@ void TimeBox(S* screen, Engine::SceneObject* content) {
 void BuildPlayScreen() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<S>("UIPlayMenuScreen", content);
-    // No backdrop: the world shows through.
+    // No backdrop: the world shows through, and the game under it keeps its input.
+    screen->coversBelow = false;
     screen->playerInputs = ControlSet(content, "PlayerInputs", OnFootControls);
     screen->vehicleInputs = ControlSet(content, "VehicleInputs", VehicleControls);
     screen->droneInputs = ControlSet(content, "DroneInputs", DroneControls);

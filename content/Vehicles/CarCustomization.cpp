@@ -167,6 +167,8 @@ void Plate(VehicleCustomizationModule& module, SceneObject* car) {
     auto* plate = SceneKit::Box("LicensePlate", car, {0.f, 0.5f, -CarTemplate::Length / 2.f - 0.02f}, {0.52f, 0.12f, 0.01f},
                                 {0.95f, 0.95f, 0.92f, 1.f}, false);
     auto* canvas = UI::CreateCanvas("PlateCanvas", Canvas::Mode::WorldSpace, plate);
+    // Part of the world: below every screen-space canvas.
+    canvas->SetBand(CanvasBand::Hud);
     auto* rect = static_cast<RectTransform*>(canvas->GetTransform());
     rect->SetSizeDelta({520.f, 120.f});
     rect->SetLocalScale({0.001f, 0.001f, 0.001f});

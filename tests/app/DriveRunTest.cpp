@@ -60,42 +60,45 @@ std::map<std::string, std::string> FilesUnder(const fs::path& root) {
     return files;
 }
 
-// A play session at 60 frames a second: walk east along the verge beside the parked car, turn to
-// it and look down at its door, get in, drive east over the bump, brake to a stop, switch to the
-// interior view, open the driver door and get out (the two-second climb out ends by frame 1000).
+// A play session at 60 frames a second: close How to Play, walk east along the verge beside the
+// parked car, turn to it and look down at its door, get in, drive east over the bump, brake to a
+// stop, switch to the interior view, open the driver door and get out (the two-second climb out
+// ends by frame 1150).
 constexpr const char* Session =
+    "# close How to Play, shown on the first run: the player waits under it\n"
+    "at 120 click 640 242\n"
     "# walk to the car and look at it\n"
-    "at 0 axis Vertical 1\n"
-    "at 40 capture walking.png\n"
-    "at 156 axis Vertical 0\n"
-    "at 160 axis LookHorizontal -1\n"
-    "at 205 axis LookHorizontal 0\n"
-    "at 205 axis LookVertical -0.5\n"
-    "at 221 axis LookVertical 0\n"
-    "at 225 capture car.png\n"
+    "at 150 axis Vertical 1\n"
+    "at 190 capture walking.png\n"
+    "at 306 axis Vertical 0\n"
+    "at 310 axis LookHorizontal -1\n"
+    "at 355 axis LookHorizontal 0\n"
+    "at 355 axis LookVertical -0.5\n"
+    "at 371 axis LookVertical 0\n"
+    "at 375 capture car.png\n"
     "# get in and drive over the bump\n"
-    "at 230 press VehicleGetOn\n"
-    "at 232 release VehicleGetOn\n"
-    "at 340 axis Vertical 1\n"
-    "at 560 capture driving.png\n"
+    "at 380 press VehicleGetOn\n"
+    "at 382 release VehicleGetOn\n"
+    "at 490 axis Vertical 1\n"
+    "at 710 capture driving.png\n"
     "DRIVING"
-    "at 600 axis Vertical -1\n"
-    "at 712 axis Vertical 0\n"
+    "at 750 axis Vertical -1\n"
+    "at 862 axis Vertical 0\n"
     "# inside view, door open, out\n"
-    "at 780 press NextCamera\n"
-    "at 782 release NextCamera\n"
-    "at 800 press VehicleDoorToggle\n"
-    "at 802 release VehicleDoorToggle\n"
-    "at 860 press VehicleGetOff\n"
-    "at 862 release VehicleGetOff\n"
-    "at 1000 capture out.png\n"
-    "at 1010 quit\n";
+    "at 930 press NextCamera\n"
+    "at 932 release NextCamera\n"
+    "at 950 press VehicleDoorToggle\n"
+    "at 952 release VehicleDoorToggle\n"
+    "at 1010 press VehicleGetOff\n"
+    "at 1012 release VehicleGetOff\n"
+    "at 1150 capture out.png\n"
+    "at 1160 quit\n";
 
 // The session up to the drive, ending at speed behind the wheel.
 std::string Script(bool stopWhileDriving) {
     std::string text = Session;
-    text.replace(text.find("DRIVING"), 7, stopWhileDriving ? "at 570 quit\n" : "");
-    if (stopWhileDriving) text.erase(text.find("at 600"), text.find("at 1010 quit\n") - text.find("at 600"));
+    text.replace(text.find("DRIVING"), 7, stopWhileDriving ? "at 720 quit\n" : "");
+    if (stopWhileDriving) text.erase(text.find("at 750"), text.find("at 1160 quit\n") - text.find("at 750"));
     return text;
 }
 
@@ -209,27 +212,28 @@ TEST_F(DriveRunTest, AFirstRunPrintsItsConsentDialogsBeforeBuildSceneOneAndTheNe
     EXPECT_NE(second.output.find("scene 'MainScene' loaded"), std::string::npos);
 }
 
-// Tap the mission's start button, walk to the car and get in, drive east along the south straight
-// through the mission's three checkpoints, brake, tap the exit button.
+// Close How to Play (the HUD under it takes no tap), tap the mission's start button, walk to the
+// car and get in, drive east along the south straight through the mission's three checkpoints,
+// brake, tap the exit button.
 std::string MissionRun() {
     using Content::MissionHud;
     auto tap = [](int frame, MissionHud::Row row) {
         return "at " + std::to_string(frame) + " click " + std::to_string(MissionHud::RowCenterX()) + " " +
                std::to_string(MissionHud::RowCenterY(row)) + "\n";
     };
-    return tap(10, MissionHud::Row::Select) +
-           "at 40 axis Vertical 1\n"
-           "at 160 axis Vertical 0\n"
-           "at 160 axis LookHorizontal -0.5\n"
-           "at 250 axis LookHorizontal 0\n"
-           "at 250 axis LookVertical -0.5\n"
-           "at 260 axis LookVertical 0\n"
-           "at 270 press VehicleGetOn\n"
-           "at 272 release VehicleGetOn\n"
-           "at 320 axis Vertical 1\n"
-           "at 900 axis Vertical -1\n"
-           "at 1100 axis Vertical 0\n" +
-           tap(1140, MissionHud::Row::Exit) + "at 1170 quit\n";
+    return "at 120 click 640 242\n" + tap(140, MissionHud::Row::Select) +
+           "at 170 axis Vertical 1\n"
+           "at 290 axis Vertical 0\n"
+           "at 290 axis LookHorizontal -0.5\n"
+           "at 380 axis LookHorizontal 0\n"
+           "at 380 axis LookVertical -0.5\n"
+           "at 390 axis LookVertical 0\n"
+           "at 400 press VehicleGetOn\n"
+           "at 402 release VehicleGetOn\n"
+           "at 450 axis Vertical 1\n"
+           "at 1030 axis Vertical -1\n"
+           "at 1230 axis Vertical 0\n" +
+           tap(1270, MissionHud::Row::Exit) + "at 1300 quit\n";
 }
 
 TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScene) {
@@ -252,16 +256,17 @@ TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScen
     }
 }
 
-// Enter the photo mode, choose the mono filter, open the sticker tool, leave.
+// Close How to Play, enter the photo mode, choose the mono filter, open the sticker tool, leave.
 constexpr const char* PhotoSession =
-    "at 60 press PhotoModePause\n"
-    "at 62 release PhotoModePause\n"
-    "at 110 capture photo.png\n"
-    "at 112 click 146 229\n"
-    "at 120 capture mono.png\n"
-    "at 122 click 214 145\n"
-    "at 130 capture stickers.png\n"
-    "at 140 quit\n";
+    "at 120 click 640 242\n"
+    "at 160 press PhotoModePause\n"
+    "at 162 release PhotoModePause\n"
+    "at 210 capture photo.png\n"
+    "at 212 click 146 229\n"
+    "at 220 capture mono.png\n"
+    "at 222 click 214 145\n"
+    "at 230 capture stickers.png\n"
+    "at 240 quit\n";
 
 TEST_F(DriveRunTest, APhotoSessionCapturesItsScreensFilteredAndPlain) {
     std::ofstream(dir.Root() / "photo.txt") << PhotoSession;

@@ -14,6 +14,7 @@ void UIScreen::LoadScreen() {
         if (self) self->OnScreenLoad();
     });
     ShowElement();
+    UpdateCover();
 }
 
 void UIScreen::UnloadScreen() {
@@ -23,6 +24,16 @@ void UIScreen::UnloadScreen() {
         if (self) self->OnScreenUnload();
     });
     HideElement();
+    UpdateCover();
+}
+
+void UIScreen::OnCreated() {
+    UIElementBase::OnCreated();
+    UpdateCover();
+}
+
+void UIScreen::UpdateCover() {
+    if (auto* c = GetCanvas()) c->SetBlocksInputBelow(coversBelow && IsShowing());
 }
 
 bool UIScreen::IsLoadedAsOverlay() const {

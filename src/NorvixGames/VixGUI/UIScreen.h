@@ -8,6 +8,10 @@ namespace NorvixGames::VixGUI {
 // and hides. A screen never shows or hides itself directly; it opens others through the manager.
 class UIScreen : public UIElementBase {
 public:
+    // Scene data: while the screen is shown, what lies below it takes no pointer, key or
+    // controller input. Off for a screen drawn over the running game (the play screen).
+    bool coversBelow = true;
+
     // Starts the show; OnScreenLoad runs now, when the show animation starts.
     void LoadScreen();
     // Starts the hide; OnScreenUnload runs when the hide animation finishes, and not at all when a
@@ -26,12 +30,16 @@ public:
     void BackPreviousScreen();
 
 protected:
+    void OnCreated() override;
     // Refresh the content when the screen starts to appear.
     virtual void OnScreenLoad() {}
     // Let go of the content once the screen has disappeared.
     virtual void OnScreenUnload() {}
 
 private:
+    // The canvas blocks input below exactly while a covering screen is shown.
+    void UpdateCover();
+
     Engine::Ref<Engine::Canvas> canvas;
     AnimatorNotice::Token loadToken = 0;
     AnimatorNotice::Token unloadToken = 0;

@@ -1,11 +1,13 @@
 #include "engine/input/TouchInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputGate.h"
 #include "engine/input/InputService.h"
 
 namespace Engine {
 
 float TouchInput::GetAxis(std::string_view name) {
+    if (InputGate::Blocks(name)) return 0.f;
     auto* s = InputService::TryGet();
     return s ? s->TouchAxisValue(name) : 0.f;
 }
@@ -13,26 +15,30 @@ float TouchInput::GetAxis(std::string_view name) {
 float TouchInput::GetAxisRaw(std::string_view name) { return GetAxis(name); }
 
 bool TouchInput::GetButton(std::string_view name) {
+    if (InputGate::Blocks(name)) return false;
     auto* s = InputService::TryGet();
     auto* b = s ? s->FindTouchButton(name) : nullptr;
     return b && b->latch.held;
 }
 
 bool TouchInput::GetButtonDown(std::string_view name) {
+    if (InputGate::Blocks(name)) return false;
     auto* s = InputService::TryGet();
     auto* b = s ? s->FindTouchButton(name) : nullptr;
     return b && b->latch.down;
 }
 
 bool TouchInput::GetButtonUp(std::string_view name) {
+    if (InputGate::Blocks(name)) return false;
     auto* s = InputService::TryGet();
     auto* b = s ? s->FindTouchButton(name) : nullptr;
     return b && b->latch.up;
 }
 
-bool TouchInput::GetKey(KeyCode key) { return Input::GetKey(key); }
-bool TouchInput::GetKeyDown(KeyCode key) { return Input::GetKeyDown(key); }
-bool TouchInput::GetKeyUp(KeyCode key) { return Input::GetKeyUp(key); }
+// Keys asked by code are game keys: a menu over the game holds them back too.
+bool TouchInput::GetKey(KeyCode key) { return !InputGate::IsCovered() && Input::GetKey(key); }
+bool TouchInput::GetKeyDown(KeyCode key) { return !InputGate::IsCovered() && Input::GetKeyDown(key); }
+bool TouchInput::GetKeyUp(KeyCode key) { return !InputGate::IsCovered() && Input::GetKeyUp(key); }
 
 void TouchInput::SetAxis(std::string_view name, float value) {
     auto& s = InputService::Get();

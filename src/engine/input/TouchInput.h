@@ -11,7 +11,8 @@ namespace Engine {
 // that register a source while they are enabled, and by tests; the keyboard feeds it through the
 // engine's bindings of the same name (Input). Buttons are latched once per frame: "down" and "up"
 // hold for exactly the frame after a change, and a tap between two frames gives both. Unknown
-// names read as released and 0.
+// names read as released and 0, and so does every game action while a menu covers the game
+// (InputGate).
 class TouchInput {
 public:
     using SourceToken = uint64_t;

@@ -6,7 +6,7 @@ namespace Engine {
 
 // A control that raises its click notice when clicked: a pointer that went down on it comes up
 // over it.
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     NoticeList<> OnClick;
 
@@ -15,6 +15,8 @@ public:
     bool Click();
 
     void OnPointerClick(const PointerEventData& eventData) override;
+    // The submit action clicks it as a pointer would.
+    void OnSubmit() override { Click(); }
 };
 
 } // namespace Engine

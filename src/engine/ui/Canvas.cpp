@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -33,9 +34,33 @@ void Canvas::SetRenderMode(Mode value) {
     if (IsActiveAndEnabled()) FitToScreen();
 }
 
+void Canvas::SetSortingOrder(int value) {
+    if (sortingOrder == value) return;
+    sortingOrder = value;
+    if (auto* list = CanvasList::Existing()) list->Changed();
+}
+
+void Canvas::SetBand(CanvasBand value) {
+    if (band == value) return;
+    band = value;
+    if (auto* list = CanvasList::Existing()) list->Changed();
+}
+
+void Canvas::SetBlocksInputBelow(bool value) {
+    if (blocksInputBelow == value) return;
+    blocksInputBelow = value;
+    if (!IsActiveAndEnabled()) return;
+    if (auto* list = CanvasList::Existing()) list->Changed();
+}
+
 void Canvas::OnEnable() {
+    if (auto* list = CanvasList::TryGet()) list->Add(this);
     fittedWidth = fittedHeight = 0;
     FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    if (auto* list = CanvasList::Existing()) list->Remove(this);
 }
 
 void Canvas::LateUpdate() {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -15,15 +14,6 @@
 namespace Engine {
 
 namespace {
-
-void CollectCanvases(SceneObject* object, std::vector<Canvas*>& out) {
-    if (!object || object->IsDestroyed() || !object->ActiveSelf()) return;
-    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsRootCanvas()) {
-        out.push_back(canvas);
-        return; // canvases below it draw with it
-    }
-    for (size_t i = 0; i < object->ChildCount(); ++i) CollectCanvases(object->Child(i), out);
-}
 
 struct Walker {
     IUIDrawSink& sink;
@@ -97,19 +87,18 @@ struct Walker {
 
 std::vector<Canvas*> CanvasDrawer::DrawOrder() {
     std::vector<Canvas*> canvases;
-    auto collect = [&](const Scene& scene) {
-        if (!scene.IsValid()) return;
-        for (SceneObject* root : scene.GetRootObjects()) CollectCanvases(root, canvases);
-    };
-    for (int i = 0; i < SceneManager::SceneCount(); ++i) collect(SceneManager::GetSceneAt(i));
-    collect(SceneManager::DontDestroyOnLoadScene());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    if (auto* list = CanvasList::Existing())
+        for (Canvas* canvas : list->BottomFirst())
+            if (canvas->IsRootCanvas()) canvases.push_back(canvas);
     return canvases;
 }
 
 void CanvasDrawer::DrawAll(IUIDrawSink& sink) {
-    for (Canvas* canvas : DrawOrder()) Draw(*canvas, sink);
+    auto* list = CanvasList::Existing();
+    if (!list) return;
+    // Canvases below a root canvas draw with it.
+    for (Canvas* canvas : list->BottomFirst())
+        if (canvas->IsRootCanvas()) Draw(*canvas, sink);
 }
 
 void CanvasDrawer::Draw(Canvas& canvas, IUIDrawSink& sink) {

@@ -13,8 +13,7 @@ class Canvas;
 // camera.
 class CanvasDrawer {
 public:
-    // The active and enabled root canvases of the loaded scenes (and the kept objects), by sorting
-    // order, then by hierarchy order.
+    // The enabled root canvases, bottom first: the order of drawing and, reversed, of pointer hits.
     static std::vector<Canvas*> DrawOrder();
     static void DrawAll(IUIDrawSink& sink);
     static void Draw(Canvas& canvas, IUIDrawSink& sink);

@@ -1,15 +1,22 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputGate.h"
+#include "engine/input/TouchInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
@@ -37,6 +44,26 @@ bool Hits(const Graphic& graphic, Vector2 position) {
     return area.Contains({local.x, local.y});
 }
 
+// The raycast targets under the position in drawing order: a parent before its children, and
+// nothing under a mask that the position lies outside of.
+void CollectHits(SceneObject* object, Vector2 position, std::vector<Graphic*>& hits) {
+    if (!object || object->IsDestroyed() || !object->ActiveSelf()) return;
+    for (auto& c : object->Components()) {
+        if (c->IsDestroyed()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get());
+            graphic && graphic->Enabled() && graphic->RaycastTarget() &&
+            CanvasGroup::AllowsRaycasts(object) && Hits(*graphic, position))
+            hits.push_back(graphic);
+    }
+    if (auto* mask = object->GetComponent<RectMask>(); mask && mask->Enabled()) {
+        auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
+        if (!rect) return;
+        Vector3 local = rect->InverseTransformPoint({position.x, position.y, 0.f});
+        if (!rect->GetRect().Contains({local.x, local.y})) return;
+    }
+    for (size_t i = 0; i < object->ChildCount(); ++i) CollectHits(object->Child(i), position, hits);
+}
+
 template <class THandler, class F>
 void Send(const Ref<SceneObject>& target, F&& call) {
     if (auto* object = target.Get()) PointerEvents::Execute<THandler>(object, call);
@@ -51,7 +78,16 @@ EventSystem* EventSystem::Current() {
     return nullptr;
 }
 
+void EventSystem::SetNavigation(const NavigationActions& value) {
+    navigation = value;
+    if (IsActiveAndEnabled())
+        for (auto* name : {&navigation.up, &navigation.down, &navigation.left, &navigation.right,
+                           &navigation.horizontal, &navigation.vertical, &navigation.submit})
+            InputGate::AllowWhileCovered(*name);
+}
+
 void EventSystem::OnEnable() {
+    SetNavigation(navigation);
     auto& systems = EnabledSystems();
     std::erase_if(systems, [this](const Ref<EventSystem>& s) { return !s || s.Get() == this; });
     systems.emplace_back(this);
@@ -69,21 +105,19 @@ void EventSystem::OnDisable() {
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 position) {
     std::vector<Graphic*> hits;
-    if (!OnScreen(position)) return hits;
-    std::vector<Canvas*> canvases;
-    for (auto* canvas : SceneObject::FindObjectsOfType<Canvas>())
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() &&
-            canvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay)
-            canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    // Drawing order: later canvases and later graphics within one are on top.
-    for (auto* canvas : canvases)
-        for (auto* graphic : canvas->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
-                CanvasGroup::AllowsRaycasts(graphic->GetSceneObject()) && Hits(*graphic, position))
-                hits.push_back(graphic);
-    std::reverse(hits.begin(), hits.end());
+    auto* list = CanvasList::Existing();
+    if (!OnScreen(position) || !list) return hits;
+    const auto& canvases = list->BottomFirst();
+    // Top canvas first; within a canvas, later in the drawing walk is on top.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        if (canvas->IsRootCanvas() && canvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay) {
+            const size_t first = hits.size();
+            CollectHits(canvas->GetSceneObject(), position, hits);
+            std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
+        }
+        if (canvas->BlocksInputBelow()) break;
+    }
     return hits;
 }
 
@@ -247,6 +281,152 @@ void EventSystem::TextInput(std::string_view utf8) {
     if (!IsActiveAndEnabled() || utf8.empty()) return;
     if (auto* object = selected.Get())
         PointerEvents::Execute<ITextInputHandler>(object, [&](ITextInputHandler& h) { h.OnTextInput(utf8); });
+}
+
+namespace {
+
+Vector2 CentreOf(const Selectable& selectable) {
+    std::array<Vector3, 4> corners;
+    static_cast<RectTransform*>(selectable.GetTransform())->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+// The selectables a key or controller can reach on the canvas: shown, usable and with a size.
+std::vector<Selectable*> Reachable(Canvas* canvas) {
+    std::vector<Selectable*> out;
+    for (auto* selectable : canvas->GetComponentsInChildren<Selectable>()) {
+        auto* rect = dynamic_cast<RectTransform*>(selectable->GetTransform());
+        if (!selectable->IsActiveAndEnabled() || !selectable->IsInteractable() || !rect ||
+            !CanvasGroup::AllowsRaycasts(selectable->GetSceneObject()))
+            continue;
+        Rect area = rect->GetRect();
+        if (area.width > 0.f && area.height > 0.f) out.push_back(selectable);
+    }
+    return out;
+}
+
+Vector2 DirectionOf(MoveDirection move) {
+    switch (move) {
+    case MoveDirection::Left: return {-1.f, 0.f};
+    case MoveDirection::Right: return {1.f, 0.f};
+    case MoveDirection::Up: return {0.f, 1.f};
+    case MoveDirection::Down: return {0.f, -1.f};
+    }
+    return {};
+}
+
+// The nearest well-aligned selectable in the direction: the greatest distance along it over the
+// squared distance, so a close one a little aside beats a far one straight ahead.
+Selectable* Next(const std::vector<Selectable*>& candidates, const Selectable& from, MoveDirection move) {
+    const Vector2 origin = CentreOf(from);
+    const Vector2 direction = DirectionOf(move);
+    Selectable* best = nullptr;
+    float bestScore = 0.f;
+    for (auto* candidate : candidates) {
+        if (candidate == &from) continue;
+        const Vector2 offset = CentreOf(*candidate) - origin;
+        const float along = offset.x * direction.x + offset.y * direction.y;
+        if (along <= 0.f) continue;
+        const float score = along / (offset.x * offset.x + offset.y * offset.y);
+        if (score > bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+// Where navigation starts: the top row, its leftmost control.
+Selectable* First(const std::vector<Selectable*>& candidates) {
+    Selectable* best = nullptr;
+    Vector2 bestAt;
+    for (auto* candidate : candidates) {
+        const Vector2 at = CentreOf(*candidate);
+        if (!best || at.y > bestAt.y + 0.5f || (std::fabs(at.y - bestAt.y) <= 0.5f && at.x < bestAt.x)) {
+            best = candidate;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Canvas* EventSystem::NavigationCanvas() {
+    auto* list = CanvasList::Existing();
+    if (!list) return nullptr;
+    const auto& canvases = list->BottomFirst();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if ((*it)->BlocksInputBelow()) return *it;
+    return nullptr;
+}
+
+void EventSystem::Move(MoveDirection direction) {
+    if (!IsActiveAndEnabled()) return;
+    Canvas* canvas = NavigationCanvas();
+    if (!canvas) return;
+    auto candidates = Reachable(canvas);
+    auto* object = selected.Get();
+    auto* current = object ? object->GetComponent<Selectable>() : nullptr;
+    if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
+        if (auto* first = First(candidates)) SetSelectedObject(first->GetSceneObject());
+        return;
+    }
+    const bool sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    // A text field being edited keeps left and right for its caret.
+    if (sideways && PointerEvents::HasHandler<ITextInputHandler>(object)) return;
+    Ref<SceneObject> keep(object);
+    for (auto* o = object; o; o = o->Parent()) {
+        bool used = false;
+        PointerEvents::Execute<IMoveHandler>(o, [&](IMoveHandler& h) { used = used || h.OnMove(direction); });
+        if (used || !keep) return;
+    }
+    if (auto* next = Next(candidates, *current, direction)) SetSelectedObject(next->GetSceneObject());
+}
+
+void EventSystem::Submit() {
+    if (!IsActiveAndEnabled()) return;
+    Canvas* canvas = NavigationCanvas();
+    auto* object = selected.Get();
+    if (!canvas || !object || !object->IsChildOf(canvas->GetSceneObject())) return;
+    PointerEvents::ExecuteHierarchy<ISubmitHandler>(object, [](ISubmitHandler& h) { h.OnSubmit(); });
+}
+
+bool EventSystem::HeldDirection(MoveDirection& direction) const {
+    constexpr float StickThreshold = 0.5f;
+    if (TouchInput::GetButton(navigation.up)) direction = MoveDirection::Up;
+    else if (TouchInput::GetButton(navigation.down)) direction = MoveDirection::Down;
+    else if (TouchInput::GetButton(navigation.left)) direction = MoveDirection::Left;
+    else if (TouchInput::GetButton(navigation.right)) direction = MoveDirection::Right;
+    else {
+        const float x = TouchInput::GetAxis(navigation.horizontal);
+        const float y = TouchInput::GetAxis(navigation.vertical);
+        if (std::max(std::fabs(x), std::fabs(y)) < StickThreshold) return false;
+        if (std::fabs(x) > std::fabs(y)) direction = x > 0.f ? MoveDirection::Right : MoveDirection::Left;
+        else direction = y > 0.f ? MoveDirection::Up : MoveDirection::Down;
+    }
+    return true;
+}
+
+void EventSystem::Update() {
+    if (!NavigationCanvas()) {
+        moveHeld = false;
+        return;
+    }
+    const double now = Time::UnscaledTimeSinceStart();
+    MoveDirection direction;
+    if (!HeldDirection(direction)) {
+        moveHeld = false;
+    } else if (!moveHeld || direction != heldDirection) {
+        moveHeld = true;
+        heldDirection = direction;
+        nextRepeat = now + repeatDelay;
+        Move(direction);
+    } else if (now >= nextRepeat) {
+        nextRepeat = now + repeatRate;
+        Move(direction);
+    }
+    if (TouchInput::GetButtonDown(navigation.submit)) Submit();
 }
 
 void EventSystem::KeyDown(KeyCode key) {

@@ -77,6 +77,23 @@ public:
     virtual void OnDeselect() = 0;
 };
 
+enum class MoveDirection { Left, Up, Right, Down };
+
+// A key or controller move while the object is selected. True when the object used it (a slider
+// steps, a switch turns); false lets the selection move on.
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual bool OnMove(MoveDirection direction) = 0;
+};
+
+// The submit action (Return, the controller's A) while the object is selected.
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+
 // Keyboard text and editing keys, sent to the selected object.
 class ITextInputHandler {
 public:

@@ -120,6 +120,15 @@ void Slider::OnDrag(const PointerEventData& eventData) {
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.UseDragThreshold = false; }
 
+bool Slider::OnMove(MoveDirection move) {
+    const bool horizontal = move == MoveDirection::Left || move == MoveDirection::Right;
+    if (!CanReceiveInput() || horizontal != (Axis() == 0)) return false;
+    const bool towardsEnd = move == MoveDirection::Right || move == MoveDirection::Up;
+    const float step = wholeNumbers ? 1.f : (maxValue - minValue) * 0.1f;
+    SetValue(value + (towardsEnd != Reversed() ? step : -step));
+    return true;
+}
+
 void Slider::OnEnable() {
     Selectable::OnEnable();
     UpdateVisuals();

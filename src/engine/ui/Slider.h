@@ -10,7 +10,7 @@ namespace Engine {
 // The fill rectangle stretches from the start to the value, the handle sits at the value; both are
 // placed by their anchors inside their parents (the fill area and the handle slide area), and a
 // pointer maps onto the handle's slide area (else the fill area, else the slider itself).
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler, public IMoveHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -44,6 +44,8 @@ public:
     void OnPointerDown(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    // Moves along its own axis step the value: one with whole numbers, else a tenth of the range.
+    bool OnMove(MoveDirection direction) override;
     void OnEnable() override;
 
 private:

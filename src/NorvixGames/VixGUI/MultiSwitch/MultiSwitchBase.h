@@ -16,8 +16,9 @@ namespace NorvixGames::VixGUI {
 // A previous/next switch over a list of values, with a page-dot strip whose current page is the
 // current value. Every page change, also at creation and on every Initialize, shows the value and
 // raises OnSwitch(value, index); an index without a value passes the empty value.
+// With one of its buttons selected, left and right keys step it as its buttons do.
 template <class T>
-class MultiSwitchBase : public Engine::Behaviour {
+class MultiSwitchBase : public Engine::Behaviour, public Engine::IMoveHandler {
 public:
     using SwitchCallback = Engine::Event<const T&, int>;
 
@@ -53,6 +54,13 @@ public:
     }
 
     void Awake() final { OnCreated(); }
+
+    bool OnMove(Engine::MoveDirection direction) override {
+        const bool back = direction == Engine::MoveDirection::Left;
+        if (!back && direction != Engine::MoveDirection::Right) return false;
+        if (auto* button = (back ? previousButton : nextButton).Get()) button->Click();
+        return true;
+    }
 
     void OnDestroy() override {
         if (previousButton) previousButton->OnClick.RemoveListener(this, &MultiSwitchBase::StepBack);

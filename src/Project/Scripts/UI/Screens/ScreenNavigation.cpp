@@ -5,6 +5,7 @@
 #include "engine/core/LoadHooks.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputGate.h"
 #include "engine/input/TouchInput.h"
 
 namespace Project {
@@ -32,8 +33,18 @@ bool ScreenNavigation::Take(bool down) {
     return true;
 }
 
-bool ScreenNavigation::BackKeyDown() { return Take(Engine::TouchInput::GetButtonDown(BackButton)); }
+// The menus hear their back keys under the menu that covers the game.
+static const bool allowed = (Engine::InputGate::AllowWhileCovered(ScreenNavigation::BackButton),
+                             Engine::InputGate::AllowWhileCovered(ScreenNavigation::CancelButton), true);
 
-bool ScreenNavigation::EngineBackKeyDown() { return Take(Engine::Input::GetButtonDown(BackButton)); }
+bool ScreenNavigation::BackKeyDown() {
+    return Take(Engine::TouchInput::GetButtonDown(BackButton) || Engine::TouchInput::GetButtonDown(CancelButton));
+}
+
+bool ScreenNavigation::EngineBackKeyDown() {
+    return Take(Engine::Input::GetButtonDown(BackButton) || Engine::TouchInput::GetButtonDown(CancelButton));
+}
+
+bool ScreenNavigation::PauseKeyDown() { return Take(Engine::TouchInput::GetButtonDown(BackButton)); }
 
 } // namespace Project

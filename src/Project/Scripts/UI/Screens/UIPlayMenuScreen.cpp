@@ -61,7 +61,7 @@ void UIPlayMenuScreen::Update() {
     if (!IsLoaded()) return;
     for (auto& input : interactionInputs) CheckInputVisibility(input);
     if (vehicleDashboard) SetActive(vehicleDashboard->GetSceneObject(), ShowsDashboard());
-    if (ScreenNavigation::BackKeyDown()) PauseGame();
+    if (ScreenNavigation::PauseKeyDown()) PauseGame();
 }
 
 void UIPlayMenuScreen::OnDestroy() {
