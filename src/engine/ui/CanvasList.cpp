@@ -37,6 +37,8 @@ void CanvasList::Recount() {
 }
 
 const std::vector<Canvas*>& CanvasList::BottomFirst() {
+    // A canvas destroyed without being disabled first must not stay in the order.
+    if (sorted && std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.canvas; })) sorted = false;
     if (!sorted) {
         std::erase_if(entries, [](const Entry& e) { return !e.canvas; });
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
