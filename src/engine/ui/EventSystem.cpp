@@ -336,20 +336,6 @@ Selectable* Next(const std::vector<Selectable*>& candidates, const Selectable& f
     return best;
 }
 
-// Where navigation starts: the top row, its leftmost control.
-Selectable* First(const std::vector<Selectable*>& candidates) {
-    Selectable* best = nullptr;
-    Vector2 bestAt;
-    for (auto* candidate : candidates) {
-        const Vector2 at = CentreOf(*candidate);
-        if (!best || at.y > bestAt.y + 0.5f || (std::fabs(at.y - bestAt.y) <= 0.5f && at.x < bestAt.x)) {
-            best = candidate;
-            bestAt = at;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 Canvas* EventSystem::NavigationCanvas() {
@@ -369,7 +355,8 @@ void EventSystem::Move(MoveDirection direction) {
     auto* object = selected.Get();
     auto* current = object ? object->GetComponent<Selectable>() : nullptr;
     if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
-        if (auto* first = First(candidates)) SetSelectedObject(first->GetSceneObject());
+        // The first in the menu's own order, as it was built.
+        if (!candidates.empty()) SetSelectedObject(candidates.front()->GetSceneObject());
         return;
     }
     const bool sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;

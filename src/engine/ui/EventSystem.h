@@ -26,9 +26,9 @@ class Selectable;
 //
 // Menus work without a pointer too. While a canvas blocks input below it (a menu or dialog is
 // up), the touch-input layer's navigation actions move the selection between the selectables of
-// the topmost such canvas (the first move selects the top-left one), the submit action clicks the
-// selected control, and a selected slider or switch takes left and right itself. A held key or
-// stick repeats its move. The actions stay readable under the menu (InputGate).
+// the topmost such canvas (the first move selects the canvas's first one), the submit action
+// clicks the selected control, and a selected slider or switch takes left and right itself. A
+// held key or stick repeats its move. The actions stay readable under the menu (InputGate).
 class EventSystem : public Behaviour {
 public:
     struct NavigationActions {

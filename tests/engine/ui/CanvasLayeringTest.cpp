@@ -178,7 +178,7 @@ protected:
     Slider* slider = nullptr;
 };
 
-TEST_F(MenuNavigationTest, TheFirstMoveSelectsTheTopLeftControlAndEachNextOneTheNearestInItsDirection) {
+TEST_F(MenuNavigationTest, TheFirstMoveSelectsTheMenusFirstControlAndEachNextOneTheNearestInItsDirection) {
     events->Move(MoveDirection::Right);
     EXPECT_EQ(Selected(), a->GetSceneObject());
     EXPECT_EQ(a->CurrentSelectionState(), Selectable::SelectionState::Selected) << "drawn as selected";
