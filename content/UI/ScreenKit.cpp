@@ -37,7 +37,7 @@ Engine::Selectable::ColorBlock Tints() {
     colors.NormalColor = style.normal;
     colors.HighlightedColor = style.highlighted;
     colors.PressedColor = style.pressed;
-    colors.SelectedColor = style.highlighted;
+    colors.SelectedColor = style.selected;
     colors.DisabledColor = style.disabled;
     return colors;
 }

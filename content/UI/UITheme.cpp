@@ -20,6 +20,7 @@ UITheme UITheme::Defaults() {
     theme.button = {
         .normal = {0.2f, 0.24f, 0.31f, 1.f},
         .highlighted = {0.27f, 0.32f, 0.41f, 1.f},
+        .selected = {0.4f, 0.46f, 0.58f, 1.f},
         .pressed = {1.f, 0.62f, 0.1f, 1.f},
         .disabled = {0.2f, 0.22f, 0.25f, 0.5f},
         .label = {0.96f, 0.96f, 0.97f, 1.f},

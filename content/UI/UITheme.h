@@ -11,6 +11,8 @@ namespace Content {
 struct ButtonStyle {
     Engine::Color normal;
     Engine::Color highlighted;
+    // The control the keys or the controller have selected: it must stand out from a hovered one.
+    Engine::Color selected;
     Engine::Color pressed;
     Engine::Color disabled;
     Engine::Color label;

@@ -128,7 +128,7 @@ TEST_F(MapSceneTest, ThePhotoModesSlidersDrawInTheThemesColours) {
         auto* knob = image(slider, "Handle Slide Area/Handle");
         EXPECT_EQ(knob->GetSprite(), Content::UITheme::CircleSprite()) << name;
         const Engine::Color tint = knob->GetColor();
-        EXPECT_TRUE(tint == theme.button.normal || tint == theme.button.highlighted) << name;
+        EXPECT_TRUE(tint == theme.button.normal || tint == theme.button.selected) << name;
     }
 }
 
