@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PointerRouting.h"
@@ -92,6 +94,7 @@ struct Window::Impl {
     bool captured = false;
     float mouseDx = 0.f, mouseDy = 0.f, wheel = 0.f;
     bool fireHeld = false;
+    std::vector<std::pair<std::string, float>> padAxes;
 
     ~Impl() {
         if (pad) SDL_GameControllerClose(pad);
@@ -117,6 +120,8 @@ struct Window::Impl {
 
     void FeedPad() {
         if (!pad) return;
+        // An action fed by several sticks or triggers takes the one pushed furthest.
+        padAxes.clear();
         for (auto& binding : bindings.pad) {
             auto& buttons = Engine::InputBindings::PadButtons();
             auto& axes = Engine::InputBindings::PadAxes();
@@ -125,10 +130,16 @@ struct Window::Impl {
                 Engine::TouchInput::SetButton(binding.action, held);
             } else if (auto a = std::find(axes.begin(), axes.end(), binding.control); a != axes.end()) {
                 float value = SDL_GameControllerGetAxis(pad, PadAxisCodes[a - axes.begin()]) / 32767.f;
-                if (std::abs(value) < 0.15f) continue; // dead zone: leave the keyboard's value
-                Engine::TouchInput::SetAxis(binding.action, binding.inverted ? -value : value);
+                if (std::abs(value) < 0.15f) value = 0.f;
+                if (binding.inverted) value = -value;
+                auto it = std::find_if(padAxes.begin(), padAxes.end(),
+                                       [&](const auto& entry) { return entry.first == binding.action; });
+                if (it == padAxes.end()) padAxes.emplace_back(binding.action, value);
+                else if (std::abs(value) > std::abs(it->second)) it->second = value;
             }
         }
+        // 0 in the dead zone, so a released stick lets go and the keyboard's value shows again.
+        for (auto& [action, value] : padAxes) Engine::TouchInput::SetAxis(action, value);
     }
 };
 
