@@ -16,6 +16,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -336,6 +337,16 @@ Selectable* Next(const std::vector<Selectable*>& candidates, const Selectable& f
     return best;
 }
 
+// A control reached by the keys in a scroll view is scrolled into sight, so it can be seen and
+// clicked.
+void Reveal(Selectable& selectable) {
+    auto* rect = dynamic_cast<RectTransform*>(selectable.GetTransform());
+    for (auto* o = selectable.GetSceneObject()->Parent(); o && rect; o = o->Parent())
+        if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->Enabled() && scroll->Content() &&
+                                                         (selectable.GetSceneObject()->IsChildOf(scroll->Content()->GetSceneObject())))
+            scroll->ScrollIntoView(*rect);
+}
+
 } // namespace
 
 Canvas* EventSystem::NavigationCanvas() {
@@ -356,7 +367,9 @@ void EventSystem::Move(MoveDirection direction) {
     auto* current = object ? object->GetComponent<Selectable>() : nullptr;
     if (!current || std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
         // The first in the menu's own order, as it was built.
-        if (!candidates.empty()) SetSelectedObject(candidates.front()->GetSceneObject());
+        if (candidates.empty()) return;
+        SetSelectedObject(candidates.front()->GetSceneObject());
+        Reveal(*candidates.front());
         return;
     }
     const bool sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
@@ -368,7 +381,10 @@ void EventSystem::Move(MoveDirection direction) {
         PointerEvents::Execute<IMoveHandler>(o, [&](IMoveHandler& h) { used = used || h.OnMove(direction); });
         if (used || !keep) return;
     }
-    if (auto* next = Next(candidates, *current, direction)) SetSelectedObject(next->GetSceneObject());
+    if (auto* next = Next(candidates, *current, direction)) {
+        SetSelectedObject(next->GetSceneObject());
+        Reveal(*next);
+    }
 }
 
 void EventSystem::Submit() {

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -63,6 +64,35 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
     SetNormalizedPosition(value.x, 0);
     SetNormalizedPosition(value.y, 1);
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+    Rect c, v;
+    auto* view = Viewport();
+    if (!Extents(c, v)) return;
+    std::array<Vector3, 4> corners;
+    target.GetWorldCorners(corners);
+    Vector2 min(INFINITY, INFINITY), max(-INFINITY, -INFINITY);
+    for (auto& corner : corners) {
+        Vector3 p = view->InverseTransformPoint(corner);
+        min = Vector2::Min(min, {p.x, p.y});
+        max = Vector2::Max(max, {p.x, p.y});
+    }
+    Vector2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        float hidden = c.Size()[axis] - v.Size()[axis];
+        if (!(axis == 0 ? horizontal : vertical) || !(hidden > MinHiddenLength)) continue;
+        float shift = 0.f;
+        if (max[axis] > v.Max()[axis]) shift = v.Max()[axis] - max[axis];
+        if (min[axis] + shift < v.Min()[axis]) shift = v.Min()[axis] - min[axis];
+        // The content never leaves the view's ends.
+        float to = Mathf::Clamp(c.Min()[axis] + shift, v.Min()[axis] - hidden, v.Min()[axis]);
+        delta[axis] = to - c.Min()[axis];
+    }
+    if (delta.x == 0.f && delta.y == 0.f) return;
+    velocity = Vector2::Zero();
+    MoveContent(delta);
+    OnValueChanged.Invoke(NormalizedPosition());
 }
 
 void ScrollRect::MoveContent(Vector2 delta) {

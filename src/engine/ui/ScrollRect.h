@@ -40,6 +40,10 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
+    // Moves the content the least along the free axes that shows the rectangle (one under the
+    // content) in the view; its start edge first when it is larger than the view.
+    void ScrollIntoView(const RectTransform& target);
+
     // Content speed in view units per second.
     Vector2 Velocity() const { return velocity; }
     void SetVelocity(Vector2 value) { velocity = value; }

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -223,6 +224,39 @@ TEST_F(MenuNavigationTest, LeftAndRightStepASelectedSliderAndUpLeavesIt) {
     EXPECT_FLOAT_EQ(slider->Value(), 4.f);
     events->Move(MoveDirection::Up);
     EXPECT_EQ(Selected(), c->GetSceneObject()) << "the nearest control above the slider's centre";
+}
+
+TEST_F(MenuNavigationTest, ARowReachedByTheKeysInAScrolledListComesIntoViewAndTakesTheClick) {
+    // Five rows of 50 px in a masked viewport 100 px tall, left of the menu's buttons.
+    auto* viewport = MakePanel("Viewport", menu->GetSceneObject(), {200.f, 450.f}, {200.f, 100.f});
+    viewport->GetSceneObject()->AddComponent<RectMask>();
+    auto* content = UI::CreateUIObject("Content", viewport->GetSceneObject());
+    content->SetSizeDelta({200.f, 250.f});
+    content->SetPivot({0.5f, 1.f});
+    content->SetAnchoredPosition({0.f, 50.f});
+    std::vector<Button*> rows;
+    for (int i = 0; i < 5; ++i) {
+        auto* row = UI::CreateButton("row" + std::to_string(i), content->GetSceneObject());
+        auto* rect = row->GetComponent<RectTransform>();
+        rect->SetSizeDelta({200.f, 50.f});
+        rect->SetAnchoredPosition({0.f, 100.f - 50.f * i});
+        const std::string name = "row" + std::to_string(i);
+        row->OnClick.AddListener([this, name] { clicks.push_back(name); });
+        rows.push_back(row);
+    }
+    auto* scroll = viewport->GetSceneObject()->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    Step();
+    ASSERT_NE(EventSystem::Raycast({200.f, 375.f}), rows[3]->GetSceneObject()) << "the fourth row starts out of view";
+
+    rows[0]->Select();
+    for (int i = 0; i < 4; ++i) events->Move(MoveDirection::Down);
+    ASSERT_EQ(Selected(), rows[4]->GetSceneObject());
+    const Vector2 at = {200.f, 425.f};
+    EXPECT_EQ(EventSystem::Raycast(at), rows[4]->GetSceneObject()) << "scrolled to the list's end";
+    Click(at);
+    EXPECT_EQ(clicks, std::vector<std::string>{"row4"});
 }
 
 TEST_F(MenuNavigationTest, KeysReachNoControlWithoutAMenuOverTheGame) {
