@@ -86,8 +86,8 @@ void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     hud->SetBand(CanvasBand::Hud);
     auto* canvas = hud->GetSceneObject();
     // Under the compass strip, which takes the top centre.
-    auto* bar = Kit::Pinned("ProgressBar", canvas, {0.5f, 1.f}, {0.f, -(NavigationHud::CompassStripBottom() + theme.spacing.gap)},
-                            {320.f, 28.f});
+    const float top = NavigationHud::CompassStripBottom() + theme.spacing.gap;
+    auto* bar = Kit::Pinned("ProgressBar", canvas, {0.5f, 1.f}, {0.f, -top}, {320.f, 28.f});
     auto* back = bar->GetSceneObject()->AddComponent<Image>();
     back->SetColor(theme.palette.panel);
     back->SetRaycastTarget(false);

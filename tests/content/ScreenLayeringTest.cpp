@@ -106,7 +106,8 @@ TEST_F(ScreenLayeringTest, EveryMenuOverTheMapDrawsAndTakesTheHitsAboveTheHud) {
         EXPECT_GT(DrawIndex(screen->GetCanvas()), DrawIndex(missions));
         for (Engine::Vector2 at : hudPoints) {
             auto* hit = Engine::EventSystem::Raycast(at);
-            EXPECT_TRUE(!hit || hit->IsChildOf(screen->GetSceneObject())) << hit->Name() << " at " << at.x << ", " << at.y;
+            EXPECT_TRUE(!hit || hit->IsChildOf(screen->GetSceneObject()))
+                << hit->Name() << " at " << at.x << ", " << at.y;
         }
     };
     check(ViewportManager::GetScreen<UITutorialMenuScreen>());
@@ -202,8 +203,8 @@ protected:
         CloseHowToPlay();
     }
     void ClickLevels() {
-        auto* button = Engine::SceneObject::Find(Content::LevelScene::CanvasName)->FindChild(Content::LevelScene::LevelsButtonName);
-        ClickAt(CentreOf(button));
+        auto* hud = Engine::SceneObject::Find(Content::LevelScene::CanvasName);
+        ClickAt(CentreOf(hud->FindChild(Content::LevelScene::LevelsButtonName)));
         Settle();
     }
 };

@@ -10,7 +10,9 @@ namespace Engine {
 
 CanvasList* CanvasList::TryGet() { return Runtime::Exists() ? &Runtime::Current().GetService<CanvasList>() : nullptr; }
 
-CanvasList* CanvasList::Existing() { return Runtime::Exists() ? Runtime::Current().FindService<CanvasList>() : nullptr; }
+CanvasList* CanvasList::Existing() {
+    return Runtime::Exists() ? Runtime::Current().FindService<CanvasList>() : nullptr;
+}
 
 void CanvasList::Add(Canvas* canvas) {
     for (auto& e : entries)

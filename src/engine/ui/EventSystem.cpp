@@ -341,10 +341,12 @@ Selectable* Next(const std::vector<Selectable*>& candidates, const Selectable& f
 // clicked.
 void Reveal(Selectable& selectable) {
     auto* rect = dynamic_cast<RectTransform*>(selectable.GetTransform());
-    for (auto* o = selectable.GetSceneObject()->Parent(); o && rect; o = o->Parent())
-        if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->Enabled() && scroll->Content() &&
-                                                         (selectable.GetSceneObject()->IsChildOf(scroll->Content()->GetSceneObject())))
+    SceneObject* object = selectable.GetSceneObject();
+    for (auto* o = object->Parent(); o && rect; o = o->Parent()) {
+        auto* scroll = o->GetComponent<ScrollRect>();
+        if (scroll && scroll->Enabled() && scroll->Content() && object->IsChildOf(scroll->Content()->GetSceneObject()))
             scroll->ScrollIntoView(*rect);
+    }
 }
 
 } // namespace
