@@ -12,6 +12,7 @@
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
 #include "Project/Scripts/Utils/Constants.h"
 #include "content/Scenes/GameScreens.h"
+#include "content/UI/DrivingControls.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Transform.h"
@@ -85,13 +86,8 @@ const std::vector<ControlRow> OnFootControls = {
     {"Run", Input::Sprint, 0.f, BottomRight, {-M - Step, M}},
 };
 
-// Driving: steering on the left, the pedals on the right.
+// Driving: the camera button; the pedals and the steering come from DrivingControls.
 const std::vector<ControlRow> VehicleControls = {
-    {"\u25C0", Input::Horizontal, -1.f, BottomLeft, {M, M}},
-    {"\u25B6", Input::Horizontal, 1.f, BottomLeft, {M + Step, M}},
-    {"Gas", Input::VehicleThrottle, 0.f, BottomRight, {-M, M + Step}},
-    {"Brake", Input::VehicleBrake, 0.f, BottomRight, {-M - Step, M}},
-    {"Hand", Input::VehicleHandbrake, 0.f, BottomRight, {-M, M}},
     {"Cam", Input::NextCamera, 0.f, BottomRight, {-M - 2.f * Step, M}},
 };
 
@@ -334,6 +330,7 @@ void BuildPlayScreen() {
     screen->playerInputs = ControlSet(content, "PlayerInputs", OnFootControls);
     screen->vehicleInputs = ControlSet(content, "VehicleInputs", VehicleControls);
     screen->droneInputs = ControlSet(content, "DroneInputs", DroneControls);
+    DrivingControls(screen->vehicleInputs.Get());
     VehicleButtons(screen->vehicleInputs.Get());
     SideButtons(screen, content);
     InteractionButtons(screen, content);
