@@ -156,6 +156,7 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
+    SceneKit::Drone(game);
     game->playerVehicleSpawner = Vehicle(world);
     MapCameras::AddRigs(world->FindChild("Buildings/Garage")->GetTransform());
     Traffic();

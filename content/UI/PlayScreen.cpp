@@ -91,7 +91,7 @@ const std::vector<ControlRow> VehicleControls = {
     {"Cam", Input::NextCamera, 0.f, BottomRight, {-M - 2.f * Step, M}},
 };
 
-// The drone: moving on the left, climbing and sinking on the right.
+// The drone: moving on the left, climbing, sinking and turning on the right.
 const std::vector<ControlRow> DroneControls = {
     {"\u25C0", Input::DroneMoveHorizontal, -1.f, BottomLeft, {M, M}},
     {"\u25B6", Input::DroneMoveHorizontal, 1.f, BottomLeft, {M + 2.f * Step, M}},
@@ -99,6 +99,8 @@ const std::vector<ControlRow> DroneControls = {
     {"\u25BC", Input::DroneMoveVertical, -1.f, BottomLeft, {M + Step, M}},
     {"Up", Input::DroneMoveUpDown, 1.f, BottomRight, {-M, M + Step}},
     {"Down", Input::DroneMoveUpDown, -1.f, BottomRight, {-M, M}},
+    {"\u21BA", Input::DroneLookHorizontal, -1.f, BottomRight, {-M - 2.f * Step, M}},
+    {"\u21BB", Input::DroneLookHorizontal, 1.f, BottomRight, {-M - Step, M}},
 };
 
 struct InteractionRow {

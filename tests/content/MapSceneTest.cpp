@@ -15,6 +15,10 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/TouchInput.h"
+#include "Project/Scripts/Player/DroneController.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "engine/packages/Sky.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,7 +66,7 @@ TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
     // The rigs come with the player's vehicle, which the spawner makes shortly after the start.
     runtime->RunUntil([] { return Engine::SceneObject::Find(MapCameras::IsometricRigName) != nullptr; }, 5.f);
     ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
-    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), "PlayerCamera");
+    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName);
     auto rig = [](const char* name) { return Engine::SceneObject::Find(name)->GetComponent<VirtualCamera>(); };
     auto* free = rig(MapCameras::FreeFollowRigName);
     auto* overview = rig(MapCameras::IsometricRigName);
@@ -72,7 +76,7 @@ TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
     EXPECT_LT(Content::CarTemplate::CameraPriority, MapCameras::PlayerViewPriority);
     EXPECT_FLOAT_EQ(brain->LookupBlend(MapCameras::FreeFollowRigName, MapCameras::IsometricRigName).Time, 1.5f);
     EXPECT_FLOAT_EQ(brain->LookupBlend(MapCameras::IsometricRigName, MapCameras::FreeFollowRigName).Time, 1.5f);
-    EXPECT_TRUE(brain->LookupBlend("PlayerCamera", "ExteriorCamera").IsCut());
+    EXPECT_TRUE(brain->LookupBlend(MapCameras::PlayerViewName, "ExteriorCamera").IsCut());
 
     free->SetPriority(100);
     Step();
@@ -130,6 +134,48 @@ TEST_F(MapSceneTest, ThePhotoModesSlidersDrawInTheThemesColours) {
         const Engine::Color tint = knob->GetColor();
         EXPECT_TRUE(tint == theme.button.normal || tint == theme.button.highlighted) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, GettingOutTheViewFollowsThePlayersEyesWithoutACutToTheRigs) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f));
+    auto* car = Project::GameManager::PlayerVehicle();
+    auto* player = Project::GameManager::Player();
+    car->ForceSetDriver(player);
+    runtime->RunFor(3.f);
+    auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
+    ASSERT_NE(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName) << "seated, the car's camera shows";
+
+    car->ForceSetDriver(nullptr);
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        ASSERT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName) << "frame " << frame;
+    }
+    const auto eyes = player->PlayerCamera->GetTransform()->Position();
+    EXPECT_LT(Engine::Vector3::Distance(brain->Position(), eyes), 0.2f);
+}
+
+TEST_F(MapSceneTest, TheDroneFliesWithItsOwnViewAndLeavesItOnTheWayBack) {
+    auto* game = Project::GameManager::Instance();
+    auto* drone = Project::GameManager::Drone();
+    ASSERT_NE(drone, nullptr);
+    EXPECT_FALSE(drone->IsActive());
+    game->SetDroneMode(true);
+    Step();
+    auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
+    EXPECT_TRUE(brain->ActiveVirtualCamera()->GetTransform()->IsChildOf(drone->GetTransform()) ||
+                brain->ActiveVirtualCamera()->GetTransform() == drone->GetTransform());
+    const auto start = drone->GetTransform()->Position();
+    Engine::TouchInput::SetAxis("DroneMoveUpDown", 1.f);
+    runtime->RunFor(1.f);
+    Engine::TouchInput::SetAxis("DroneMoveUpDown", 0.f);
+    EXPECT_GT(drone->GetTransform()->Position().y, start.y + 2.f);
+    game->SetDroneMode(false);
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName);
 }
 
 } // namespace
