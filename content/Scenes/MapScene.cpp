@@ -161,7 +161,7 @@ void Build() {
     MapCameras::AddRigs(world->FindChild("Buildings/Garage")->GetTransform());
     Traffic();
     RoadMission::AddToMap();
-    MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});
+    MapNavigation::Build(world, game->playerController.Get(), {game->playerController->GetSceneObject()});
     SceneObject::Create("SpawnedCarNavigation")->AddComponent<SpawnedCarNavigation>();
     NavigationHud::Build();
     // The map's HUD keeps out of the photo and from under the photo mode's menus.
