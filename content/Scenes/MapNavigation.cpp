@@ -173,11 +173,8 @@ void MapNavigation::AddPlayer(Project::PlayerController* player) {
     focus->SetActive(false);
     auto* follow = focus->AddComponent<PlayerFocus>();
     follow->player = player;
-    if (auto* body = player->Character()) {
-        focus->GetTransform()->SetPosition(body->GetTransform()->Position());
-        follow->onFootIcon = MapIcon("PlayerIcon", focus, PlayerColor, 5.f, "Player", UITheme::CircleSprite(), 46.f)
-                                 ->GetSceneObject();
-    }
+    follow->onFootIcon =
+        MapIcon("PlayerIcon", focus, PlayerColor, 5.f, "Player", UITheme::CircleSprite(), 46.f)->GetSceneObject();
     focus->AddComponent<MinimapCameraTarget>();
     auto* presenter = focus->AddComponent<NavigationPathBehaviour>();
     presenter->navigator = Route();

@@ -1,8 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "NorvixGames/MinimapSystem/Minimap.h"
+#include "NorvixGames/MinimapSystem/MinimapMarker.h"
+#include "NorvixGames/MissionSystem/MissionBehaviour.h"
+#include "NorvixGames/MissionSystem/MissionExtensions.h"
+#include "NorvixGames/MissionSystem/MissionLoader.h"
+#include "NorvixGames/MissionSystem/SubmissionBehaviour.h"
+#include "NorvixGames/Navigators/HorizontalCompass.h"
+#include "NorvixGames/Navigators/NavigationPath.h"
+#include "NorvixGames/Navigators/NavigationPathBehaviour.h"
+#include "NorvixGames/Navigators/NavigationPathRenderer.h"
 #include "NorvixGames/PhotoMode/PhotoMode.h"
+#include "content/Missions/RoadMission.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/LineRenderer.h"
 #include "Project/Scripts/Managers/DayManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "TestSupport/RuntimeTest.h"
@@ -176,6 +191,84 @@ TEST_F(MapSceneTest, TheDroneFliesWithItsOwnViewAndLeavesItOnTheWayBack) {
     game->SetDroneMode(false);
     Step();
     EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName);
+}
+
+} // namespace
+
+namespace {
+
+using NorvixGames::MinimapSystem::Minimap;
+
+TEST_F(MapSceneTest, TheMinimapAndTheRouteFollowThePlayerOnFootAndInTheCar) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f));
+    Engine::NavMesh::PolygonCount(); // waits for the bake the load started
+    runtime->RunFor(0.5f);
+    auto* focus = Engine::SceneObject::Find(Content::MapNavigation::PlayerFocusName);
+    ASSERT_NE(focus, nullptr);
+    auto* car = Project::GameManager::PlayerVehicle();
+    auto* body = Project::GameManager::Player()->Character();
+    EXPECT_EQ(Minimap::MinimapTarget(), focus->GetTransform());
+    auto near = [](Engine::Transform* a, Engine::Transform* b, float within) {
+        return Engine::Vector3::Distance(a->Position(), b->Position()) < within;
+    };
+    EXPECT_TRUE(near(focus->GetTransform(), body->GetTransform(), 0.05f)) << "on foot, on the walker";
+    EXPECT_FALSE(near(focus->GetTransform(), car->GetTransform(), 3.f)) << "not on the parked car";
+
+    auto* presenter = focus->GetComponent<NorvixGames::Navigators::NavigationPathBehaviour>();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(presenter->PresentedMarkers().size(), 1u) << "the route to the garage";
+    auto* line = presenter->LineOf(presenter->PresentedMarkers()[0])->lineRenderer.Get();
+    ASSERT_GE(line->PositionCount(), 2);
+    EXPECT_LT(Engine::Vector3::Distance(line->GetPosition(line->PositionCount() - 1), focus->GetTransform()->Position()), 0.5f);
+    EXPECT_LT(Engine::Vector3::Distance(line->GetPosition(0), Content::MapNavigation::GarageEntrance), 1.f);
+
+    car->ForceSetDriver(Project::GameManager::Player());
+    runtime->RunFor(3.f);
+    EXPECT_TRUE(near(focus->GetTransform(), car->GetTransform(), 2.f)) << "driving, on the car";
+    EXPECT_FALSE(Engine::SceneObject::Find("PlayerIcon")) << "the car's own icon marks the player";
+}
+
+TEST_F(MapSceneTest, EveryMapIconJoinsTheLegendWithItsIconAndName) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f));
+    Frames(2);
+    std::vector<std::string> names;
+    for (auto* marker : Minimap::GetMarkers()) {
+        EXPECT_TRUE(marker->Icon) << marker->GetSceneObject()->Name();
+        EXPECT_FALSE(marker->Name.IsEmpty()) << marker->GetSceneObject()->Name();
+        names.push_back(marker->Name.TableEntryReference());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Car", "Garage", "Player", "StartPoint"}));
+}
+
+TEST_F(MapSceneTest, TheMissionsNextGateCarriesTheCompassAndRouteMarkersAlsoAfterARestart) {
+    using namespace NorvixGames::MissionSystem;
+    auto& loader = MissionExtensions::GetLoader(Content::RoadMission::Asset());
+    loader.Load();
+    ASSERT_TRUE(runtime->RunUntil([&] { return loader.IsLoaded(); }, 2.f));
+    Frames(2);
+    auto* root = Engine::SceneObject::FindObjectOfType<MissionBehaviour>();
+    ASSERT_NE(root, nullptr);
+    auto destinations = [] {
+        std::vector<std::string> out;
+        for (auto& marker : Content::MapNavigation::Route()->GetMarkers())
+            out.push_back(marker->Destination()->GetSceneObject()->Parent()
+                              ? marker->Destination()->GetSceneObject()->Parent()->Name()
+                              : marker->Destination()->GetSceneObject()->Name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(destinations(), (std::vector<std::string>{"Checkpoint 1", "Navigation"}));
+    EXPECT_EQ(Content::MapNavigation::Compass()->GetMarkers().size(), 2u);
+
+    static_cast<SubmissionBehaviour*>(root->submissions[0].Get())->CompleteMission();
+    Frames(2);
+    EXPECT_EQ(destinations(), (std::vector<std::string>{"Checkpoint 2", "Navigation"}));
+
+    loader.Reload();
+    ASSERT_TRUE(runtime->RunUntil([&] { return loader.IsLoaded(); }, 2.f));
+    Frames(2);
+    EXPECT_EQ(destinations(), (std::vector<std::string>{"Checkpoint 1", "Navigation"})) << "the restart shows the first gate";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -348,7 +349,6 @@ NavMeshService::NavMeshService() : data(std::make_unique<Data>()) {
 NavMeshService::~NavMeshService() {
     SceneManager::SceneLoaded().Remove(loadedToken);
     SceneManager::SceneUnloaded().Remove(unloadedToken);
-    if (pending.valid()) pending.wait();
 }
 
 void NavMeshService::Adopt() {
@@ -365,15 +365,23 @@ void NavMeshService::BakeInBackground() {
     const uint64_t key = KeyOf(geometry, settings);
     stale = false;
     // A scene that adds or takes no static collider leaves the mesh as it is.
-    if (key == (pending.valid() ? pendingKey : data->key) && (pending.valid() || baked)) return;
-    if (pending.valid()) pending.wait();
+    if (pending.valid() ? key == pendingKey : baked && key == data->key) return;
     pendingKey = key;
     baked = true;
-    pending = std::async(std::launch::async, BakeData, std::move(geometry), settings, key);
+    // A bake overtaken by a newer one runs out on its own; nobody waits for it.
+    std::promise<std::unique_ptr<Data>> promise;
+    pending = promise.get_future();
+    std::thread([promise = std::move(promise), geometry = std::move(geometry), settings, key]() mutable {
+        promise.set_value(BakeData(std::move(geometry), settings, key));
+    }).detach();
 }
 
 bool NavMeshService::IsBaking() {
-    if (!pending.valid()) return false;
+    if (!pending.valid()) {
+        if (!stale) return false;
+        BakeInBackground();
+        if (!pending.valid()) return false;
+    }
     if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
     Adopt();
     return false;
@@ -385,7 +393,6 @@ void NavMeshService::EnsureBaked() {
 }
 
 void NavMeshService::Bake(const NavMeshBuildSettings& settings) {
-    if (pending.valid()) pending.wait();
     pending = {};
     stale = false;
     baked = true;

@@ -15,7 +15,8 @@ namespace Engine {
 // The navigation mesh of the loaded scenes, baked from their static colliders (enabled, not
 // triggers, not part of a rigid body) for the walker of NavMeshBuildSettings. A scene load or
 // unload starts a bake off the main thread, unless the static geometry is what the mesh was baked
-// from; a query made before that bake is done waits for it. Queries take an area mask (bit i
+// from; a query made before that bake is done waits for it, and IsBaking lets a caller that can
+// wait skip the query instead. Queries take an area mask (bit i
 // allows area i) and prefer the areas of lower cost.
 class NavMesh {
 public:
@@ -36,7 +37,8 @@ public:
     // The nearest mesh point within `maxDistance` of `sourcePosition`.
     static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
 
-    // A bake started by a scene change is still running: a query now would wait for it.
+    // A bake is running off the main thread, so a query now would wait for it. A mesh that is due
+    // starts baking there when asked.
     static bool IsBaking();
     // The cost of crossing a metre of an area, 1 by default; costs below 1 are refused.
     static void SetAreaCost(int area, float cost);
