@@ -17,7 +17,7 @@ const std::vector<std::string_view>& InputActions::Names() {
         std::vector<std::string_view> out;
         for (int i = 0; i < Project::Constants::InputCount; ++i)
             out.push_back(Project::Constants::InputName(static_cast<Project::Constants::Input>(i)));
-        out.insert(out.end(), {"Pause", "LookHorizontal", "LookVertical"});
+        out.insert(out.end(), {"Pause", "LookHorizontal", "LookVertical", "LargeMap", "Map Move X", "Map Move Y", "Map Zoom"});
         return out;
     }();
     return names;

@@ -8,7 +8,7 @@
 namespace Content {
 
 // The names the front end and input scripts may drive: the game's input actions, the back key
-// "Pause" and the first-person look axes.
+// "Pause", the first-person look axes and the large map's switch, pan and zoom.
 class InputActions {
 public:
     static const std::vector<std::string_view>& Names();

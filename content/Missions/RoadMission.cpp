@@ -56,6 +56,7 @@ void Waypoint(SceneObject* gate, SubmissionBehaviour* step) {
     route->marker->SetDestination(waypoint->GetTransform());
     route->marker->SetAreaMask(NavMesh::AllAreas);
     route->marker->SetPathRenderer(MapNavigation::RouteLine(gate, GatePaint));
+    MapNavigation::AddGateIcon(waypoint, GatePaint);
     auto* shown = gate->AddComponent<NorvixGames::MissionSystem::MissionBehaviourStateBox>();
     shown->mission = step;
     shown->active = waypoint;

@@ -23,6 +23,7 @@
 #include "engine/navigation/NavMeshArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/ProceduralSprites.h"
 
 namespace Content {
 
@@ -70,6 +71,23 @@ public:
 private:
     bool done = false;
 };
+
+// The legend keeps one row per icon sprite: each kind of map icon has its own.
+enum class IconKind { Garage, Start, Car, Player, Gate };
+Sprite* IconSprite(IconKind kind) {
+    static Ref<Sprite> sprites[5];
+    auto& slot = sprites[static_cast<int>(kind)];
+    if (!slot) {
+        switch (kind) {
+        case IconKind::Garage: slot = ProceduralSprites::RoundedRectangle(48, 48, 6); break;
+        case IconKind::Car: slot = ProceduralSprites::RoundedRectangle(48, 32, 10); break;
+        case IconKind::Gate: slot = ProceduralSprites::RoundedRectangle(48, 20, 4); break;
+        case IconKind::Start: slot = ProceduralSprites::Circle(48); break;
+        case IconKind::Player: slot = ProceduralSprites::Circle(32); break;
+        }
+    }
+    return slot.Get();
+}
 
 // A flat coloured tile on the map layer, with its legend entry. Built switched off: the marker
 // joins the legend as it is enabled, with its icon and name already set.
@@ -135,6 +153,9 @@ void MapCameras() {
     map->zoomInRightLimit = map->zoomInTopLimit = 60.f;
     map->zoomOutLeftLimit = map->zoomOutBottomLimit = -260.f;
     map->zoomOutRightLimit = map->zoomOutTopLimit = 260.f;
+    map->zoomInputMultiplier = MapNavigation::MapZoomStep;
+    // Eased over about a fifth of a second.
+    map->moveDamping = map->zoomDamping = 5.f;
     large->GetSceneObject()->AddComponent<MapRenderCamera>();
 }
 
@@ -163,7 +184,7 @@ NavigationPath* MapNavigation::Route() {
 
 void MapNavigation::AddCar(SceneObject* car) {
     if (!car) return;
-    MapIcon("CarIcon", car, CarColor, 6.f, "Car", UITheme::CircleSprite(), 45.f);
+    MapIcon("CarIcon", car, CarColor, 6.f, "Car", IconSprite(IconKind::Car), 45.f);
     for (auto* camera : car->GetComponentsInChildren<Camera>(true))
         camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
 }
@@ -174,7 +195,7 @@ void MapNavigation::AddPlayer(Project::PlayerController* player) {
     auto* follow = focus->AddComponent<PlayerFocus>();
     follow->player = player;
     follow->onFootIcon =
-        MapIcon("PlayerIcon", focus, PlayerColor, 5.f, "Player", UITheme::CircleSprite(), 46.f)->GetSceneObject();
+        MapIcon("PlayerIcon", focus, PlayerColor, 5.f, "Player", IconSprite(IconKind::Player), 46.f)->GetSceneObject();
     focus->AddComponent<MinimapCameraTarget>();
     auto* presenter = focus->AddComponent<NavigationPathBehaviour>();
     presenter->navigator = Route();
@@ -205,9 +226,9 @@ void MapNavigation::Build(SceneObject* world, Project::PlayerController* player,
     routeMarker->marker->SetAreaMask(NavMesh::AllAreas);
     routeMarker->marker->SetPathRenderer(RouteLineTemplate(navigation));
     garage->SetActive(true);
-    MapIcon("GarageIcon", garage, GarageColor, 14.f, "Garage", dot, 40.f);
+    MapIcon("GarageIcon", garage, GarageColor, 14.f, "Garage", IconSprite(IconKind::Garage), 40.f);
 
-    if (auto* start = world->FindChild("PlayerStart")) MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", dot, 40.f);
+    if (auto* start = world->FindChild("PlayerStart")) MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", IconSprite(IconKind::Start), 40.f);
 
     if (player) AddPlayer(player);
 
@@ -217,6 +238,10 @@ void MapNavigation::Build(SceneObject* world, Project::PlayerController* player,
         if (viewer)
             for (auto* camera : viewer->GetComponentsInChildren<Camera>(true))
                 camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
+}
+
+void MapNavigation::AddGateIcon(SceneObject* waypoint, Color color) {
+    MapIcon("GateIcon", waypoint, color, 8.f, "Gate", IconSprite(IconKind::Gate), 42.f);
 }
 
 NavigationPathRenderer* MapNavigation::RouteLine(SceneObject* parent, Color color) {
