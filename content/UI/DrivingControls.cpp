@@ -100,6 +100,8 @@ void DrivingControls(Engine::SceneObject* vehicleInputs) {
     auto* wheel = Variant(steeringObject, "SteeringWheel");
     AxisSlider(wheel, "Steer", Input::Horizontal, false, -1.f, Dir::LeftToRight, BottomLeft, {M, M},
                {SliderLength, Square});
+    // A fill from the left end would read as a pedal; the wheel shows its knob alone.
+    if (auto* fill = wheel->FindChild("Steer/Fill Area")) fill->SetActive(false);
     auto* steers = steeringObject->AddComponent<VehicleSteeringTypeGroup>();
     steers->steers = {{"Button", arrows}, {"Wheel", wheel}};
 }
