@@ -377,6 +377,10 @@ void NavMeshService::BakeInBackground() {
 }
 
 bool NavMeshService::IsBaking() {
+    if (waitForBakes) {
+        EnsureBaked();
+        return false;
+    }
     if (!pending.valid()) {
         if (!stale) return false;
         BakeInBackground();
@@ -420,6 +424,8 @@ void NavMesh::Bake() { Service().Bake(NavMeshBuildSettings::Load()); }
 void NavMesh::Bake(const NavMeshBuildSettings& settings) { Service().Bake(settings); }
 
 bool NavMesh::IsBaking() { return Service().IsBaking(); }
+
+void NavMesh::SetWaitForBakes(bool wait) { Service().SetWaitForBakes(wait); }
 
 void NavMesh::SetAreaCost(int area, float cost) { Service().SetAreaCost(area, cost); }
 

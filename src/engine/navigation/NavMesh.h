@@ -40,6 +40,9 @@ public:
     // A bake is running off the main thread, so a query now would wait for it. A mesh that is due
     // starts baking there when asked.
     static bool IsBaking();
+    // Makes IsBaking wait for the bake instead, so that a run on a fixed clock (a script) sees the
+    // mesh at the same frame every time.
+    static void SetWaitForBakes(bool wait);
     // The cost of crossing a metre of an area, 1 by default; costs below 1 are refused.
     static void SetAreaCost(int area, float cost);
     static float GetAreaCost(int area);
@@ -61,6 +64,7 @@ public:
     // Collects the static geometry now and bakes it on a worker thread.
     void BakeInBackground();
     bool IsBaking();
+    void SetWaitForBakes(bool wait) { waitForBakes = wait; }
     void SetAreaCost(int area, float cost);
     float AreaCost(int area) const;
 
@@ -77,6 +81,7 @@ private:
     bool stale = true;
     // A mesh (maybe empty) was baked or is being baked from known geometry.
     bool baked = false;
+    bool waitForBakes = false;
     uint64_t loadedToken = 0, unloadedToken = 0;
 };
 

@@ -193,6 +193,14 @@ TEST_F(NavMeshSceneTest, ALoadBakesInTheBackgroundAndASceneWithoutCollidersKeeps
     EXPECT_TRUE(OnMesh({40.f, 0.f, 0.f})) << "a new floor is baked";
 }
 
+TEST_F(NavMeshSceneTest, ARunThatWaitsForBakesHasTheMeshWhenItFirstAsks) {
+    NavMesh::SetWaitForBakes(true);
+    SceneManager::LoadScene("NavFloorScene");
+    Step();
+    EXPECT_FALSE(NavMesh::IsBaking());
+    EXPECT_GT(NavMesh::PolygonCount(), 0u);
+}
+
 TEST_F(NavMeshTest, AreasOutsideTheRangeAreRefused) {
     auto* area = Make("A")->AddComponent<NavMeshArea>();
     for (int bad : {-1, 32}) area->SetArea(bad);
