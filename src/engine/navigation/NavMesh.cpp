@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -371,9 +372,15 @@ void NavMeshService::BakeInBackground() {
     // A bake overtaken by a newer one runs out on its own; nobody waits for it.
     std::promise<std::unique_ptr<Data>> promise;
     pending = promise.get_future();
-    std::thread([promise = std::move(promise), geometry = std::move(geometry), settings, key]() mutable {
-        promise.set_value(BakeData(std::move(geometry), settings, key));
-    }).detach();
+    try {
+        std::thread([promise = std::move(promise), geometry = std::move(geometry), settings, key]() mutable {
+            promise.set_value(BakeData(std::move(geometry), settings, key));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the next query bakes on the main thread.
+        pending = {};
+        stale = true;
+    }
 }
 
 bool NavMeshService::IsBaking() {
