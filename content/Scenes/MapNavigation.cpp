@@ -92,7 +92,7 @@ Sprite* IconSprite(IconKind kind) {
 // A flat coloured tile on the map layer, with its legend entry. Built switched off: the marker
 // joins the legend as it is enabled, with its icon and name already set.
 MinimapMarker* MapIcon(const char* name, SceneObject* parent, Color color, float size, const char* entry,
-                       Sprite* icon, float height, MinimapMarker::RotationMode rotation = MinimapMarker::RotationMode::FollowParentY) {
+                       Sprite* icon, float height) {
     auto* tile = SceneKit::Box(name, parent, {}, {size, 0.2f, size}, color, false);
     tile->SetActive(false);
     tile->SetLayer(MapNavigation::MapIconLayer);
@@ -101,7 +101,6 @@ MinimapMarker* MapIcon(const char* name, SceneObject* parent, Color color, float
     marker->IconColor = color;
     marker->Name.SetReference("Map", entry);
     marker->height = height;
-    marker->rotationMode = rotation;
     tile->SetActive(true);
     return marker;
 }
@@ -228,7 +227,8 @@ void MapNavigation::Build(SceneObject* world, Project::PlayerController* player,
     garage->SetActive(true);
     MapIcon("GarageIcon", garage, GarageColor, 14.f, "Garage", IconSprite(IconKind::Garage), 40.f);
 
-    if (auto* start = world->FindChild("PlayerStart")) MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", IconSprite(IconKind::Start), 40.f);
+    if (auto* start = world->FindChild("PlayerStart"))
+        MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", IconSprite(IconKind::Start), 40.f);
 
     if (player) AddPlayer(player);
 
