@@ -35,6 +35,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/ScreenCapture.h"
@@ -334,6 +335,8 @@ int main(int argc, char** argv) {
         Engine::Runtime runtime;
         // A script replays the same play: its random draws (traffic paint, picks) repeat too.
         if (script) Engine::Random::InitState(1);
+        // And it meets the navigation mesh at the same frame, not when a worker is done with it.
+        if (script) Engine::NavMesh::SetWaitForBakes(true);
         Follow();
         auto bindings = Content::InputActions::LoadBindings();
         std::unique_ptr<Drive::Window> window;

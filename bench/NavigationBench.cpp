@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "NorvixGames/MinimapSystem/Minimap.h"
@@ -60,5 +61,29 @@ void BM_MinimapRender(benchmark::State& state) {
     for (auto _ : state) camera->Render();
 }
 BENCHMARK(BM_MinimapRender)->Unit(benchmark::kMicrosecond);
+
+// The main thread's share of the frame that loads the map: the scene's building, with the mesh
+// bake handed to a worker; then the wait for that bake, which the route skips frames for.
+void BM_MapSceneLoadFrame(benchmark::State& state) {
+    double waited = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Engine::Runtime runtime;
+            Engine::Log::Capture quiet;
+            Engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drive-bench-navigation");
+            Engine::SceneManager::LoadScene(Content::MapScene::Name);
+            state.ResumeTiming();
+            runtime.Step(1.f / 60.f);
+            state.PauseTiming();
+            const auto start = std::chrono::steady_clock::now();
+            Engine::NavMesh::PolygonCount();
+            waited += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["bake_wait_ms"] = waited / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MapSceneLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

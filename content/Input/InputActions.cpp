@@ -15,7 +15,7 @@ const std::vector<std::string_view>& InputActions::Names() {
         std::vector<std::string_view> out;
         for (int i = 0; i < Project::Constants::InputCount; ++i)
             out.push_back(Project::Constants::InputName(static_cast<Project::Constants::Input>(i)));
-        out.insert(out.end(), {"Pause", "LookHorizontal", "LookVertical"});
+        out.insert(out.end(), {"Pause", "LookHorizontal", "LookVertical", "LargeMap", "Map Move X", "Map Move Y", "Map Zoom"});
         static const Engine::EventSystem::NavigationActions menu;
         out.insert(out.end(), {menu.up, menu.down, menu.left, menu.right, menu.horizontal, menu.vertical, menu.submit,
                                Project::ScreenNavigation::CancelButton});

@@ -8,7 +8,8 @@
 namespace Content {
 
 // The names the front end and input scripts may drive: the game's input actions, the back key
-// "Pause", the first-person look axes and the menus' navigation, submit and cancel actions.
+// "Pause", the first-person look axes, the menus' navigation, submit and cancel actions, and the
+// large map's switch, pan and zoom.
 class InputActions {
 public:
     static const std::vector<std::string_view>& Names();

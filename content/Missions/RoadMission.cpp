@@ -5,17 +5,24 @@
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/MissionSystem/Mission.h"
 #include "NorvixGames/MissionSystem/MissionBehaviour.h"
+#include "NorvixGames/MissionSystem/MissionBehaviourStateBox.h"
 #include "NorvixGames/MissionSystem/MissionRewards.h"
 #include "NorvixGames/MissionSystem/SelectedMissionLoader.h"
 #include "NorvixGames/MissionSystem/SubmissionBehaviour.h"
+#include "NorvixGames/Navigators/HorizontalCompassMarkerObject.h"
+#include "NorvixGames/Navigators/NavigationPathMarkerObject.h"
+#include "NorvixGames/Navigators/NavigationPathRenderer.h"
 #include "Project/Scripts/InteractionAreas/PlayerVehicleAreaEvent.h"
 #include "content/Map/MapRoad.h"
+#include "content/Scenes/MapNavigation.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/UI/MissionHud.h"
+#include "content/UI/UITheme.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace Content {
@@ -33,6 +40,28 @@ const float CheckpointX[RoadMission::CheckpointCount] = {-75.f, -20.f, 30.f};
 constexpr float GateDepth = 2.f;
 constexpr float GateHeight = 4.f;
 
+// The compass icon and the route to a gate, on the road under its banner while its step is played.
+void Waypoint(SceneObject* gate, SubmissionBehaviour* step) {
+    using namespace NorvixGames::Navigators;
+    auto* waypoint = SceneObject::Create("Waypoint", gate);
+    waypoint->SetActive(false);
+    waypoint->GetTransform()->SetLocalPosition({0.f, -GateHeight / 2.f, 0.f});
+    auto* compass = waypoint->AddComponent<HorizontalCompassMarkerObject>();
+    compass->compass = MapNavigation::Compass();
+    compass->marker->SetIconSprite(UITheme::CircleSprite());
+    compass->marker->SetIconColor(GatePaint);
+    compass->marker->SetDestination(waypoint->GetTransform());
+    auto* route = waypoint->AddComponent<NavigationPathMarkerObject>();
+    route->navigationPath = MapNavigation::Route();
+    route->marker->SetDestination(waypoint->GetTransform());
+    route->marker->SetAreaMask(NavMesh::AllAreas);
+    route->marker->SetPathRenderer(MapNavigation::RouteLine(gate, GatePaint));
+    MapNavigation::AddGateIcon(waypoint, GatePaint);
+    auto* shown = gate->AddComponent<NorvixGames::MissionSystem::MissionBehaviourStateBox>();
+    shown->mission = step;
+    shown->active = waypoint;
+}
+
 // A trigger across the road between two posts; the player vehicle passing it completes its step.
 SubmissionBehaviour* Checkpoint(int index, SceneObject* parent) {
     auto* gate = SceneObject::Create("Checkpoint " + std::to_string(index + 1), parent);
@@ -48,6 +77,7 @@ SubmissionBehaviour* Checkpoint(int index, SceneObject* parent) {
     auto* step = gate->AddComponent<SubmissionBehaviour>();
     auto* area = gate->AddComponent<Project::PlayerVehicleAreaEvent>();
     area->onPlayerVehicleEnter.AddPersistentListener(step, &SubmissionBehaviour::CompleteMission);
+    Waypoint(gate, step);
     return step;
 }
 

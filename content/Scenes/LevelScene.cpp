@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/PlatformGame/GameLevel.h"
 #include "Project/Scripts/PlatformGame/GameLevelCheckpoint.h"
@@ -17,6 +18,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Scenes/LevelScene.h"
 #include "content/Scenes/MapCameras.h"
+#include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
@@ -201,7 +203,13 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = SceneKit::Player(world, L::PlatformStart + Vector3(-3.f, 0.5f, 0.f), 0.f);
     game->playerVehicleSpawner = spawner->AddComponent<Project::PlayerVehicleSpawner>();
+    game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
+    SceneKit::Drone(game);
     LevelListButton();
+    // The level list's button keeps out of the photo.
+    if (auto* levelsCanvas = SceneObject::Find(LevelScene::CanvasName))
+        game->photoMode->OnPhotoModeActivation.AddListener(
+            [canvas = Ref<SceneObject>(levelsCanvas)](bool on) { if (canvas) canvas->SetActive(!on); });
 }
 
 } // namespace

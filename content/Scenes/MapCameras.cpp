@@ -54,6 +54,22 @@ private:
     Ref<NorvixGames::Cameras::FreeCamera> rig;
 };
 
+// The player's view, kept beside the walking body rather than under it: the body is switched off
+// while it jumps out of a car, and the view must follow the eyes through that move.
+class EyesView : public Behaviour {
+public:
+    Ref<Transform> eyes;
+
+    void LateUpdate() override {
+        auto* view = GetComponent<VirtualCamera>();
+        auto* source = eyes.Get();
+        if (!view) return;
+        const bool shown = source && source->GetSceneObject()->ActiveSelf();
+        if (view->Enabled() != shown) view->SetEnabled(shown);
+        if (shown) GetTransform()->SetPositionAndRotation(source->Position(), source->Rotation());
+    }
+};
+
 void Blend(SceneObject* from, VirtualCamera* to) {
     auto* blender = from->AddComponent<CameraTransitionBlender>();
     blender->findSettingsFromMainCamera = true;
@@ -104,10 +120,15 @@ void MapCameras::AddMainCamera() {
     brain->SetCustomBlends(Runtime::Current().CreateAsset<CameraBlenderSettings>());
 }
 
-void MapCameras::AddPlayerView(SceneObject* eyes) {
-    auto* view = eyes->AddComponent<VirtualCamera>();
+void MapCameras::AddPlayerView(SceneObject* player, SceneObject* eyes) {
+    auto* object = SceneObject::Create(PlayerViewName, player);
+    object->SetActive(false);
+    object->GetTransform()->SetPositionAndRotation(eyes->GetTransform()->Position(), eyes->GetTransform()->Rotation());
+    auto* view = object->AddComponent<VirtualCamera>();
     view->SetFieldOfView(70.f);
     view->SetPriority(PlayerViewPriority);
+    object->AddComponent<EyesView>()->eyes = eyes->GetTransform();
+    object->SetActive(true);
 }
 
 void MapCameras::AddRigs(Transform* garage) {

@@ -16,7 +16,9 @@ public:
     static constexpr const char* MainCameraName = "Main Camera";
     static constexpr const char* FreeFollowRigName = "FreeFollowRig";
     static constexpr const char* IsometricRigName = "IsometricRig";
+    static constexpr const char* PlayerViewName = "PlayerView";
     static constexpr int PlayerViewPriority = 30;
+    static constexpr int DroneViewPriority = 40;
     static constexpr int FreeFollowPriority = 10;
     static constexpr int IsometricPriority = 5;
     // Between the free-follow rig and the overview, either way.
@@ -24,8 +26,9 @@ public:
 
     // The brain's camera; build it before any rig, whose blenders look for it as they wake.
     static void AddMainCamera();
-    // The player's first-person view on its eyes object.
-    static void AddPlayerView(Engine::SceneObject* eyes);
+    // The player's first-person view, under `player` and following its eyes object while that is
+    // switched on (on foot and while getting on and off).
+    static void AddPlayerView(Engine::SceneObject* player, Engine::SceneObject* eyes);
     // The free-follow rig and the overview over `garage`, with their blenders, made once the
     // player's vehicle is there; the free-follow rig moves to each vehicle that replaces it.
     static void AddRigs(Engine::Transform* garage);

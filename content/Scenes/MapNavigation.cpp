@@ -13,6 +13,7 @@
 #include "NorvixGames/Navigators/NavigationPathBehaviour.h"
 #include "NorvixGames/Navigators/NavigationPathMarkerObject.h"
 #include "NorvixGames/Navigators/NavigationPathRenderer.h"
+#include "Project/Scripts/Player/PlayerController.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/navigation/NavMeshArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/ProceduralSprites.h"
 
 namespace Content {
 
@@ -35,6 +37,7 @@ const Color GarageColor{1.f, 0.55f, 0.1f, 1.f};
 const Color StartColor{0.2f, 0.8f, 0.3f, 1.f};
 const Color CarColor{0.2f, 0.5f, 1.f, 1.f};
 const Color RouteColor{0.1f, 0.85f, 1.f, 1.f};
+const Color PlayerColor{1.f, 1.f, 1.f, 1.f};
 
 // One asset of the kind per runtime: the handle empties when the runtime that made it ends.
 template <class T> T* Shared(Ref<T>& slot, const char* name) {
@@ -69,18 +72,56 @@ private:
     bool done = false;
 };
 
-// A flat coloured tile on the map layer, with its legend entry.
+// The legend keeps one row per icon sprite: each kind of map icon has its own.
+enum class IconKind { Garage, Start, Car, Player, Gate };
+Sprite* IconSprite(IconKind kind) {
+    static Ref<Sprite> sprites[5];
+    auto& slot = sprites[static_cast<int>(kind)];
+    if (!slot) {
+        switch (kind) {
+        case IconKind::Garage: slot = ProceduralSprites::RoundedRectangle(48, 48, 6); break;
+        case IconKind::Car: slot = ProceduralSprites::RoundedRectangle(48, 32, 10); break;
+        case IconKind::Gate: slot = ProceduralSprites::RoundedRectangle(48, 20, 4); break;
+        case IconKind::Start: slot = ProceduralSprites::Circle(48); break;
+        case IconKind::Player: slot = ProceduralSprites::Circle(32); break;
+        }
+    }
+    return slot.Get();
+}
+
+// A flat coloured tile on the map layer, with its legend entry. Built switched off: the marker
+// joins the legend as it is enabled, with its icon and name already set.
 MinimapMarker* MapIcon(const char* name, SceneObject* parent, Color color, float size, const char* entry,
                        Sprite* icon, float height) {
     auto* tile = SceneKit::Box(name, parent, {}, {size, 0.2f, size}, color, false);
+    tile->SetActive(false);
     tile->SetLayer(MapNavigation::MapIconLayer);
     auto* marker = tile->AddComponent<MinimapMarker>();
     marker->Icon = icon;
     marker->IconColor = color;
     marker->Name.SetReference("Map", entry);
     marker->height = height;
+    tile->SetActive(true);
     return marker;
 }
+
+// Stands where the player is, on foot or in the car (the walking body rides in the seat): the
+// minimap follows it and the route starts from it. Its icon marks the player on foot only.
+class PlayerFocus : public Behaviour {
+public:
+    Ref<Project::PlayerController> player;
+    Ref<SceneObject> onFootIcon;
+
+    void Update() override {
+        auto* controller = player.Get();
+        auto* body = controller ? controller->Character() : nullptr;
+        if (!body) return;
+        Transform* from = body->GetTransform();
+        GetTransform()->SetPositionAndRotation(from->Position(), Quaternion::Euler(0.f, from->EulerAngles().y, 0.f));
+        const bool onFoot = controller->VehicleDriveController.Vehicle() == nullptr;
+        if (auto* icon = onFootIcon.Get(); icon && icon->ActiveSelf() != onFoot) icon->SetActive(onFoot);
+    }
+};
 
 Camera* MapCamera(const char* name, Vector3 position, float size) {
     auto* object = SceneObject::Create(name);
@@ -111,15 +152,18 @@ void MapCameras() {
     map->zoomInRightLimit = map->zoomInTopLimit = 60.f;
     map->zoomOutLeftLimit = map->zoomOutBottomLimit = -260.f;
     map->zoomOutRightLimit = map->zoomOutTopLimit = 260.f;
+    map->zoomInputMultiplier = MapNavigation::MapZoomStep;
+    // Eased over about a fifth of a second.
+    map->moveDamping = map->zoomDamping = 5.f;
     large->GetSceneObject()->AddComponent<MapRenderCamera>();
 }
 
-NavigationPathRenderer* RouteLineTemplate(SceneObject* parent) {
+NavigationPathRenderer* RouteLineTemplate(SceneObject* parent, Color color = RouteColor) {
     auto* object = SceneObject::Create("RouteLine", parent);
     object->SetActive(false);
     auto* line = object->AddComponent<LineRenderer>();
     line->SetWidth(1.2f);
-    line->SetColor(RouteColor);
+    line->SetColor(color);
     auto* renderer = object->AddComponent<NavigationPathRenderer>();
     renderer->lineRenderer = line;
     return renderer;
@@ -139,38 +183,54 @@ NavigationPath* MapNavigation::Route() {
 
 void MapNavigation::AddCar(SceneObject* car) {
     if (!car) return;
-    car->AddComponent<MinimapCameraTarget>();
-    MapIcon("CarIcon", car, CarColor, 6.f, "Car", UITheme::CircleSprite(), 45.f)->rotationMode =
-        MinimapMarker::RotationMode::FollowParentY;
-    auto* presenter = car->AddComponent<NavigationPathBehaviour>();
-    presenter->navigator = Route();
-    car->AddComponent<RouteReport>()->presenter = presenter;
+    MapIcon("CarIcon", car, CarColor, 6.f, "Car", IconSprite(IconKind::Car), 45.f);
     for (auto* camera : car->GetComponentsInChildren<Camera>(true))
         camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
 }
 
-void MapNavigation::Build(SceneObject* world, SceneObject* car, std::initializer_list<SceneObject*> viewers) {
+void MapNavigation::AddPlayer(Project::PlayerController* player) {
+    auto* focus = SceneObject::Create(PlayerFocusName);
+    focus->SetActive(false);
+    auto* follow = focus->AddComponent<PlayerFocus>();
+    follow->player = player;
+    follow->onFootIcon =
+        MapIcon("PlayerIcon", focus, PlayerColor, 5.f, "Player", IconSprite(IconKind::Player), 46.f)->GetSceneObject();
+    focus->AddComponent<MinimapCameraTarget>();
+    auto* presenter = focus->AddComponent<NavigationPathBehaviour>();
+    presenter->navigator = Route();
+    focus->AddComponent<RouteReport>()->presenter = presenter;
+    focus->SetActive(true);
+}
+
+void MapNavigation::Build(SceneObject* world, Project::PlayerController* player,
+                          std::initializer_list<SceneObject*> viewers) {
     if (auto* road = world->FindChild("Road")) road->AddComponent<NavMeshArea>()->SetArea(RoadArea);
+    // The route keeps to the road where it can; the grass is there for what the road cannot reach.
+    NavMesh::SetAreaCost(RoadArea, 1.f);
+    NavMesh::SetAreaCost(NavMesh::WalkableArea, GrassCost);
     auto* navigation = SceneObject::Create("Navigation", world);
     Sprite* dot = UITheme::CircleSprite();
 
     auto* garage = SceneObject::Create("GarageEntrance", navigation);
+    garage->SetActive(false);
     garage->GetTransform()->SetPosition(GarageEntrance);
     auto* compassMarker = garage->AddComponent<HorizontalCompassMarkerObject>();
     compassMarker->compass = Compass();
     compassMarker->marker->SetIconSprite(dot);
     compassMarker->marker->SetIconColor(GarageColor);
     compassMarker->marker->SetDestination(garage->GetTransform());
-    MapIcon("GarageIcon", garage, GarageColor, 14.f, "Garage", dot, 40.f);
-
-    if (auto* start = world->FindChild("PlayerStart")) MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", dot, 40.f);
-
-    if (car) AddCar(car);
     auto* routeMarker = garage->AddComponent<NavigationPathMarkerObject>();
     routeMarker->navigationPath = Route();
     routeMarker->marker->SetDestination(garage->GetTransform());
     routeMarker->marker->SetAreaMask(NavMesh::AllAreas);
     routeMarker->marker->SetPathRenderer(RouteLineTemplate(navigation));
+    garage->SetActive(true);
+    MapIcon("GarageIcon", garage, GarageColor, 14.f, "Garage", IconSprite(IconKind::Garage), 40.f);
+
+    if (auto* start = world->FindChild("PlayerStart"))
+        MapIcon("StartIcon", start, StartColor, 10.f, "StartPoint", IconSprite(IconKind::Start), 40.f);
+
+    if (player) AddPlayer(player);
 
     MapCameras();
     // The view cameras leave the map icons to the map cameras.
@@ -178,6 +238,14 @@ void MapNavigation::Build(SceneObject* world, SceneObject* car, std::initializer
         if (viewer)
             for (auto* camera : viewer->GetComponentsInChildren<Camera>(true))
                 camera->SetCullingMask(camera->CullingMask() & ~(1 << MapIconLayer));
+}
+
+void MapNavigation::AddGateIcon(SceneObject* waypoint, Color color) {
+    MapIcon("GateIcon", waypoint, color, 8.f, "Gate", IconSprite(IconKind::Gate), 42.f);
+}
+
+NavigationPathRenderer* MapNavigation::RouteLine(SceneObject* parent, Color color) {
+    return RouteLineTemplate(parent, color);
 }
 
 } // namespace Content

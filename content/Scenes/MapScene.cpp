@@ -156,11 +156,12 @@ void Build() {
     auto* game = SceneObject::Create("GameManager")->AddComponent<Project::GameManager>();
     game->playerController = Player(world);
     game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
+    SceneKit::Drone(game);
     game->playerVehicleSpawner = Vehicle(world);
     MapCameras::AddRigs(world->FindChild("Buildings/Garage")->GetTransform());
     Traffic();
     RoadMission::AddToMap();
-    MapNavigation::Build(world, nullptr, {game->playerController->GetSceneObject()});
+    MapNavigation::Build(world, game->playerController.Get(), {game->playerController->GetSceneObject()});
     SceneObject::Create("SpawnedCarNavigation")->AddComponent<SpawnedCarNavigation>();
     NavigationHud::Build();
     // The map's HUD keeps out of the photo and from under the photo mode's menus.

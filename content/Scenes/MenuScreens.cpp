@@ -11,6 +11,7 @@
 #include "Project/Scripts/UI/Screens/UIMapSelectMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UITutorialMenuScreen.h"
 #include "content/Scenes/GameScreens.h"
+#include "content/Scenes/LevelScene.h"
 #include "content/Scenes/MapScene.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
@@ -37,6 +38,7 @@ struct MapEntry {
 // Every map of the game; a map whose scene is not in the build gets no button.
 const MapEntry Maps[] = {
     {MapScene::Name, "City Loop", "MapCityLoop"},
+    {LevelScene::Name, "Level Park", "MapLevelPark"},
 };
 
 struct SpinReward {

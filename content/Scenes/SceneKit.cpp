@@ -2,11 +2,14 @@
 
 #include "content/Scenes/MapCameras.h"
 
+#include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerCharacterStartPoint.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/packages/FirstPersonController.h"
@@ -61,13 +64,26 @@ Project::PlayerController* SceneKit::Player(Engine::SceneObject* parent, Engine:
     body->SetRadius(0.35f);
     auto* eyes = SceneObject::Create("PlayerCamera", character);
     eyes->GetTransform()->SetLocalPosition({0.f, 0.75f, 0.f});
-    MapCameras::AddPlayerView(eyes);
+    MapCameras::AddPlayerView(player, eyes);
     auto* walk = character->AddComponent<FirstPersonController>();
     walk->cameraTransform = eyes->GetTransform();
     player->AddComponent<Project::PlayerVehicleInput>();
     auto* controller = player->AddComponent<Project::PlayerController>();
     controller->PlayerCamera = eyes;
     return controller;
+}
+
+void SceneKit::Drone(Project::GameManager* game) {
+    using namespace Engine;
+    auto* drone = SceneObject::Create("Drone");
+    drone->SetActive(false);
+    auto* body = drone->AddComponent<CharacterController>();
+    body->SetHeight(0.4f);
+    body->SetRadius(0.2f);
+    auto* view = drone->AddComponent<VirtualCamera>();
+    view->SetFieldOfView(70.f);
+    view->SetPriority(MapCameras::DroneViewPriority);
+    game->droneController = drone->AddComponent<Project::DroneController>();
 }
 
 Project::PlayerVehicleSpawner* SceneKit::VehicleSpawner(Engine::SceneObject* parent, Engine::Vector3 position, float yaw) {

@@ -11,6 +11,7 @@ class Material;
 } // namespace Engine
 
 namespace Project {
+class GameManager;
 class PlayerController;
 class PlayerVehicleSpawner;
 } // namespace Project
@@ -34,6 +35,9 @@ public:
     static Project::PlayerController* Player(Engine::SceneObject* parent, Engine::Vector3 position, float yaw);
     // The spawner of the garage's selected vehicle at that pose, and a start point "PlayerVehicleStartPoint"
     // under `parent` that moves the spawned vehicle there once it exists.
+    // The play screen's drone: a small flying body with its own view above every other one while it
+    // is switched on; the game manager switches it on and off.
+    static void Drone(Project::GameManager* game);
     static Project::PlayerVehicleSpawner* VehicleSpawner(Engine::SceneObject* parent, Engine::Vector3 position, float yaw);
 };
 

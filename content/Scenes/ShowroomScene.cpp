@@ -11,6 +11,8 @@
 #include "Project/Scripts/Managers/GarageSceneManager.h"
 #include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "content/Scenes/MapCameras.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -188,6 +191,29 @@ void Garage(SceneObject* world) {
     manager->mapSelectionArea = area;
 }
 
+// Turns the turntable, and the car standing on it, while the main menu shows the car unattended.
+class TurntableSpin : public Behaviour {
+public:
+    Ref<Transform> table;
+
+    void Update() override {
+        auto* car = Project::GameManager::PlayerVehicle();
+        if (!table || !car || car->Driver() || !MainMenuShown()) return;
+        const Quaternion turn = Quaternion::Euler(0.f, S::TurntableDegreesPerSecond * Time::DeltaTime(), 0.f);
+        const Vector3 centre = table->Position();
+        table->SetRotation(turn * table->Rotation());
+        Transform* body = car->GetTransform();
+        car->Transport(centre + turn * (body->Position() - centre), turn * body->Rotation());
+    }
+
+private:
+    static bool MainMenuShown() {
+        using NorvixGames::VixGUI::ViewportManager;
+        return ViewportManager::HasScreen<Project::UIMainMenuScreen>() &&
+               ViewportManager::GetScreen<Project::UIMainMenuScreen>()->IsLoaded();
+    }
+};
+
 // Writes each vehicle the spawner puts in the showroom, so a run shows what was spawned.
 class SpawnedVehicleReport : public Behaviour {
 public:
@@ -213,6 +239,8 @@ void Build() {
     Garage(world);
     SceneObject::Create("ShowroomSceneManager")->AddComponent<Project::ShowroomSceneManager>();
     SceneObject::Create("SpawnedVehicleReport")->AddComponent<SpawnedVehicleReport>();
+    SceneObject::Create("TurntableSpin")->AddComponent<TurntableSpin>()->table =
+        world->FindChild("Showroom/Turntable")->GetTransform();
 }
 
 } // namespace

@@ -12,6 +12,8 @@ public:
     // The car faces the exit, which opens in the hall's south wall.
     static constexpr Engine::Vector3 CarPosition{0.f, 0.75f, 4.f};
     static constexpr float CarYaw = 180.f;
+    // While the main menu shows the car.
+    static constexpr float TurntableDegreesPerSecond = 12.f;
     static constexpr Engine::Vector3 PlayerStart{5.f, 1.f, 1.f};
     static constexpr float PlayerStartYaw = -70.f;
     static constexpr Engine::Vector3 MapSelectionPosition{0.f, 1.f, -22.f};

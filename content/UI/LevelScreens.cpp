@@ -73,7 +73,12 @@ void BuildLevelList() {
     screen->levelScroll = scroll;
     screen->buttonContent = row;
     screen->levelStartButton = LevelTile(content);
-    Kit::StackDown({title, view}, 200.f);
+    // The back key leaves the list too; this is its button for the pointer.
+    auto* back = Kit::Button(content, "Back", "Back", "Back");
+    back->OnClick.AddListener([list = Engine::Ref<S>(screen)] {
+        if (auto* s = list.Get()) s->BackPreviousScreen();
+    });
+    Kit::StackDown({title, view, Kit::RectOf(back)}, 200.f);
 }
 
 // A text whose localized string fills `variable` into its entry's placeholder.

@@ -12,6 +12,7 @@
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
 #include "Project/Scripts/Utils/Constants.h"
 #include "content/Scenes/GameScreens.h"
+#include "content/UI/DrivingControls.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Transform.h"
@@ -85,17 +86,12 @@ const std::vector<ControlRow> OnFootControls = {
     {"Run", Input::Sprint, 0.f, BottomRight, {-M - Step, M}},
 };
 
-// Driving: steering on the left, the pedals on the right.
+// Driving: the camera button; the pedals and the steering come from DrivingControls.
 const std::vector<ControlRow> VehicleControls = {
-    {"\u25C0", Input::Horizontal, -1.f, BottomLeft, {M, M}},
-    {"\u25B6", Input::Horizontal, 1.f, BottomLeft, {M + Step, M}},
-    {"Gas", Input::VehicleThrottle, 0.f, BottomRight, {-M, M + Step}},
-    {"Brake", Input::VehicleBrake, 0.f, BottomRight, {-M - Step, M}},
-    {"Hand", Input::VehicleHandbrake, 0.f, BottomRight, {-M, M}},
     {"Cam", Input::NextCamera, 0.f, BottomRight, {-M - 2.f * Step, M}},
 };
 
-// The drone: moving on the left, climbing and sinking on the right.
+// The drone: moving on the left, climbing, sinking and turning on the right.
 const std::vector<ControlRow> DroneControls = {
     {"\u25C0", Input::DroneMoveHorizontal, -1.f, BottomLeft, {M, M}},
     {"\u25B6", Input::DroneMoveHorizontal, 1.f, BottomLeft, {M + 2.f * Step, M}},
@@ -103,6 +99,8 @@ const std::vector<ControlRow> DroneControls = {
     {"\u25BC", Input::DroneMoveVertical, -1.f, BottomLeft, {M + Step, M}},
     {"Up", Input::DroneMoveUpDown, 1.f, BottomRight, {-M, M + Step}},
     {"Down", Input::DroneMoveUpDown, -1.f, BottomRight, {-M, M}},
+    {"\u21BA", Input::DroneLookHorizontal, -1.f, BottomRight, {-M - 2.f * Step, M}},
+    {"\u21BB", Input::DroneLookHorizontal, 1.f, BottomRight, {-M - Step, M}},
 };
 
 struct InteractionRow {
@@ -335,6 +333,7 @@ void BuildPlayScreen() {
     screen->playerInputs = ControlSet(content, "PlayerInputs", OnFootControls);
     screen->vehicleInputs = ControlSet(content, "VehicleInputs", VehicleControls);
     screen->droneInputs = ControlSet(content, "DroneInputs", DroneControls);
+    DrivingControls(screen->vehicleInputs.Get());
     VehicleButtons(screen->vehicleInputs.Get());
     SideButtons(screen, content);
     InteractionButtons(screen, content);

@@ -189,7 +189,7 @@ TEST_F(DriveRunTest, RaisingTheOverviewAboveTheFreeFollowRigPrintsTheLiveCameraA
                                                  "at 30 quit\n";
     DriveResult run = Scripted("cameras", "--headless", "", "cameras.txt");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("camera 'PlayerCamera'\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("camera 'PlayerView'\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("camera 'FreeFollowRig'\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("camera 'IsometricRig' (blend from 'FreeFollowRig', ease in-out, 1.50 s)"),
               std::string::npos)

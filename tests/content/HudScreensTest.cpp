@@ -68,6 +68,14 @@ TEST_F(HudScreensTest, TheLevelListShowsEveryLevelWithItsLockAndScrollsToTheFour
     EXPECT_GT(screen->levelScroll->NormalizedPosition().x, 0.f);
 }
 
+TEST_F(HudScreensTest, TheLevelListsBackButtonReturnsToTheScreenBeforeIt) {
+    Open<UIPlayMenuScreen>();
+    Open<UIGameLevelStartScreen>();
+    ViewportManager::GetScreen<UIGameLevelStartScreen>()->Initialize({});
+    Click("UIGameLevelStartScreen", "Back");
+    EXPECT_EQ(CurrentScreen(), "UIPlayMenuScreen");
+}
+
 TEST_F(HudScreensTest, TheCompleteScreenFillsItsLocalizedTexts) {
     Open<UIGameLevelCompleteScreen>();
     auto* screen = ViewportManager::GetScreen<UIGameLevelCompleteScreen>();

@@ -99,6 +99,8 @@ TEST_F(LevelContentTest, TheSceneSeatsThePlayerForGoodAndStartsThePlatformLevel)
 }
 
 TEST_F(LevelContentTest, TheSeatedPlayerSeesTheLevelThroughTheCarsOwnCamera) {
+    // The player's own view follows the eyes into the seat; the car's camera takes over once seated.
+    runtime->RunFor(2.f);
     auto* main = Camera::Main();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->IsActiveAndEnabled());

@@ -1,8 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "NorvixGames/MinimapSystem/Minimap.h"
+#include "NorvixGames/MinimapSystem/MinimapMarker.h"
+#include "NorvixGames/MissionSystem/MissionBehaviour.h"
+#include "NorvixGames/MissionSystem/MissionExtensions.h"
+#include "NorvixGames/MissionSystem/MissionLoader.h"
+#include "NorvixGames/MissionSystem/SubmissionBehaviour.h"
+#include "NorvixGames/Navigators/HorizontalCompass.h"
+#include "NorvixGames/Navigators/NavigationPath.h"
+#include "NorvixGames/Navigators/NavigationPathBehaviour.h"
+#include "NorvixGames/Navigators/NavigationPathRenderer.h"
 #include "NorvixGames/PhotoMode/PhotoMode.h"
+#include "content/Missions/RoadMission.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/LineRenderer.h"
 #include "Project/Scripts/Managers/DayManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "TestSupport/RuntimeTest.h"
@@ -15,6 +30,10 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/TouchInput.h"
+#include "Project/Scripts/Player/DroneController.h"
+#include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "engine/packages/Sky.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,7 +81,7 @@ TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
     // The rigs come with the player's vehicle, which the spawner makes shortly after the start.
     runtime->RunUntil([] { return Engine::SceneObject::Find(MapCameras::IsometricRigName) != nullptr; }, 5.f);
     ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
-    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), "PlayerCamera");
+    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName);
     auto rig = [](const char* name) { return Engine::SceneObject::Find(name)->GetComponent<VirtualCamera>(); };
     auto* free = rig(MapCameras::FreeFollowRigName);
     auto* overview = rig(MapCameras::IsometricRigName);
@@ -72,7 +91,7 @@ TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {
     EXPECT_LT(Content::CarTemplate::CameraPriority, MapCameras::PlayerViewPriority);
     EXPECT_FLOAT_EQ(brain->LookupBlend(MapCameras::FreeFollowRigName, MapCameras::IsometricRigName).Time, 1.5f);
     EXPECT_FLOAT_EQ(brain->LookupBlend(MapCameras::IsometricRigName, MapCameras::FreeFollowRigName).Time, 1.5f);
-    EXPECT_TRUE(brain->LookupBlend("PlayerCamera", "ExteriorCamera").IsCut());
+    EXPECT_TRUE(brain->LookupBlend(MapCameras::PlayerViewName, "ExteriorCamera").IsCut());
 
     free->SetPriority(100);
     Step();
@@ -130,6 +149,126 @@ TEST_F(MapSceneTest, ThePhotoModesSlidersDrawInTheThemesColours) {
         const Engine::Color tint = knob->GetColor();
         EXPECT_TRUE(tint == theme.button.normal || tint == theme.button.selected) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, GettingOutTheViewFollowsThePlayersEyesWithoutACutToTheRigs) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f));
+    auto* car = Project::GameManager::PlayerVehicle();
+    auto* player = Project::GameManager::Player();
+    car->ForceSetDriver(player);
+    runtime->RunFor(3.f);
+    auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
+    ASSERT_NE(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName) << "seated, the car's camera shows";
+
+    car->ForceSetDriver(nullptr);
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        ASSERT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName) << "frame " << frame;
+    }
+    const auto eyes = player->PlayerCamera->GetTransform()->Position();
+    EXPECT_LT(Engine::Vector3::Distance(brain->Position(), eyes), 0.2f);
+}
+
+TEST_F(MapSceneTest, TheDroneFliesWithItsOwnViewAndLeavesItOnTheWayBack) {
+    auto* game = Project::GameManager::Instance();
+    auto* drone = Project::GameManager::Drone();
+    ASSERT_NE(drone, nullptr);
+    EXPECT_FALSE(drone->IsActive());
+    game->SetDroneMode(true);
+    Step();
+    auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
+    EXPECT_TRUE(brain->ActiveVirtualCamera()->GetTransform()->IsChildOf(drone->GetTransform()) ||
+                brain->ActiveVirtualCamera()->GetTransform() == drone->GetTransform());
+    const auto start = drone->GetTransform()->Position();
+    Engine::TouchInput::SetAxis("DroneMoveUpDown", 1.f);
+    runtime->RunFor(1.f);
+    Engine::TouchInput::SetAxis("DroneMoveUpDown", 0.f);
+    EXPECT_GT(drone->GetTransform()->Position().y, start.y + 2.f);
+    game->SetDroneMode(false);
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera()->Name(), MapCameras::PlayerViewName);
+}
+
+} // namespace
+
+namespace {
+
+using NorvixGames::MinimapSystem::Minimap;
+
+TEST_F(MapSceneTest, TheMinimapAndTheRouteFollowThePlayerOnFootAndInTheCar) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f));
+    Engine::NavMesh::PolygonCount(); // waits for the bake the load started
+    runtime->RunFor(0.5f);
+    auto* focus = Engine::SceneObject::Find(Content::MapNavigation::PlayerFocusName);
+    ASSERT_NE(focus, nullptr);
+    auto* car = Project::GameManager::PlayerVehicle();
+    auto* body = Project::GameManager::Player()->Character();
+    EXPECT_EQ(Minimap::MinimapTarget(), focus->GetTransform());
+    auto near = [](Engine::Transform* a, Engine::Transform* b, float within) {
+        return Engine::Vector3::Distance(a->Position(), b->Position()) < within;
+    };
+    EXPECT_TRUE(near(focus->GetTransform(), body->GetTransform(), 0.05f)) << "on foot, on the walker";
+    EXPECT_FALSE(near(focus->GetTransform(), car->GetTransform(), 3.f)) << "not on the parked car";
+
+    auto* presenter = focus->GetComponent<NorvixGames::Navigators::NavigationPathBehaviour>();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(presenter->PresentedMarkers().size(), 1u) << "the route to the garage";
+    auto* line = presenter->LineOf(presenter->PresentedMarkers()[0])->lineRenderer.Get();
+    ASSERT_GE(line->PositionCount(), 2);
+    EXPECT_LT(Engine::Vector3::Distance(line->GetPosition(line->PositionCount() - 1), focus->GetTransform()->Position()), 0.5f);
+    EXPECT_LT(Engine::Vector3::Distance(line->GetPosition(0), Content::MapNavigation::GarageEntrance), 1.f);
+
+    car->ForceSetDriver(Project::GameManager::Player());
+    runtime->RunFor(3.f);
+    EXPECT_TRUE(near(focus->GetTransform(), car->GetTransform(), 2.f)) << "driving, on the car";
+    EXPECT_FALSE(Engine::SceneObject::Find("PlayerIcon")) << "the car's own icon marks the player";
+}
+
+TEST_F(MapSceneTest, EveryMapIconJoinsTheLegendWithItsIconAndName) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f));
+    Frames(2);
+    std::vector<std::string> names;
+    for (auto* marker : Minimap::GetMarkers()) {
+        EXPECT_TRUE(marker->Icon) << marker->GetSceneObject()->Name();
+        EXPECT_FALSE(marker->Name.IsEmpty()) << marker->GetSceneObject()->Name();
+        names.push_back(marker->Name.TableEntryReference());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Car", "Garage", "Player", "StartPoint"}));
+}
+
+TEST_F(MapSceneTest, TheMissionsNextGateCarriesTheCompassAndRouteMarkersAlsoAfterARestart) {
+    using namespace NorvixGames::MissionSystem;
+    auto& loader = MissionExtensions::GetLoader(Content::RoadMission::Asset());
+    loader.Load();
+    ASSERT_TRUE(runtime->RunUntil([&] { return loader.IsLoaded(); }, 2.f));
+    Frames(2);
+    auto* root = Engine::SceneObject::FindObjectOfType<MissionBehaviour>();
+    ASSERT_NE(root, nullptr);
+    auto destinations = [] {
+        std::vector<std::string> out;
+        for (auto& marker : Content::MapNavigation::Route()->GetMarkers())
+            out.push_back(marker->Destination()->GetSceneObject()->Parent()
+                              ? marker->Destination()->GetSceneObject()->Parent()->Name()
+                              : marker->Destination()->GetSceneObject()->Name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(destinations(), (std::vector<std::string>{"Checkpoint 1", "Navigation"}));
+    EXPECT_EQ(Content::MapNavigation::Compass()->GetMarkers().size(), 2u);
+
+    static_cast<SubmissionBehaviour*>(root->submissions[0].Get())->CompleteMission();
+    Frames(2);
+    EXPECT_EQ(destinations(), (std::vector<std::string>{"Checkpoint 2", "Navigation"}));
+
+    loader.Reload();
+    ASSERT_TRUE(runtime->RunUntil([&] { return loader.IsLoaded(); }, 2.f));
+    Frames(2);
+    EXPECT_EQ(destinations(), (std::vector<std::string>{"Checkpoint 1", "Navigation"})) << "the restart shows the first gate";
 }
 
 } // namespace

@@ -299,6 +299,14 @@ TEST_F(MenuScreensTest, AMapButtonResumesTheGameAndStartsOneLoadHoweverOftenItIs
     Engine::SceneManager::SceneLoaded().Remove(token);
 }
 
+TEST_F(MenuScreensTest, TheLevelParkButtonOfTheMapSelectLoadsTheLevelScene) {
+    Click("UIMainMenuScreen", "Play");
+    ASSERT_NE(Find("UIMapSelectMenuScreen", "Map LevelScene"), nullptr);
+    Click("UIMapSelectMenuScreen", "Map LevelScene");
+    ASSERT_TRUE(runtime->RunUntil([] { return !SceneLoadManager::Instance()->IsLoading(); }, 20.f));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "LevelScene");
+}
+
 TEST_F(MenuScreensTest, AMapButtonNamingNoSceneLogsAndLoadsNothing) {
     auto* button = Find("UIMapSelectMenuScreen", "Map MapScene")->GetComponent<UIMapSelectButton>();
     button->mapName = "Moon";

@@ -11,6 +11,8 @@
 #include "Project/Scripts/UI/Screens/UISettingsMenuScreen.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleDamageManager.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleDriverHandsManager.h"
+#include "Project/Scripts/Managers/TrafficManager.h"
+#include "engine/packages/RoadTraffic.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleSteeringManager.h"
 #include "ScreensTestSupport.h"
 #include "engine/core/Log.h"
@@ -72,6 +74,43 @@ TEST_F(SettingsControlsTest, OpeningTheSettingsShowsEachSwitchsSettingAndSavesIt
     }
     EXPECT_TRUE(QuickDB::Get<Vehicles::VehicleDamageManager::SaveData>(Vehicles::VehicleDamageManager::SaveKey, {}).Damages);
     EXPECT_EQ(SteeringRecord().UISteeringWheelAngle, 1080.f);
+}
+
+// The showroom runs no day manager: the Game tab works on the saved day record itself.
+class SavedDayTest : public SettingsControlsTest {
+protected:
+    void BeforeBoot() override {
+        Managers::DayData day;
+        day.Hour = 9;
+        day.WeatherType = "Rain";
+        day.DayNightCycle = true;
+        QuickDB::Set(Managers::DayManager::SaveKeyName, day);
+    }
+    static Managers::DayData Day() { return QuickDB::Get<Managers::DayData>(Managers::DayManager::SaveKeyName, {}); }
+};
+
+TEST_F(SavedDayTest, WithoutADayManagerTheGameTabShowsAndChangesTheSavedDay) {
+    ASSERT_EQ(Managers::DayManager::Instance(), nullptr);
+    OpenTab("Game");
+    EXPECT_EQ(Shown("Panel Game/DayNightCycle"), "On");
+    EXPECT_EQ(Shown("Panel Game/WeatherType"), "Rain");
+    Click("UISettingsMenuScreen", "Panel Game/DayNightCycle/Switch/Next/Button");
+    Click("UISettingsMenuScreen", "Panel Game/WeatherType/Switch/Next/Button");
+    EXPECT_EQ(Shown("Panel Game/DayNightCycle"), "Off");
+    EXPECT_EQ(Shown("Panel Game/WeatherType"), "Storm");
+    const auto day = Day();
+    EXPECT_FALSE(day.DayNightCycle);
+    EXPECT_EQ(day.WeatherType, "Storm");
+    EXPECT_EQ(day.Hour, 9) << "the clock is left as saved";
+}
+
+TEST_F(SettingsControlsTest, TheTrafficSliderStoresTheDensity) {
+    OpenTab("Game");
+    auto* slider = SliderOf("Panel Game/TrafficDensity");
+    EXPECT_FLOAT_EQ(slider->MainSlider()->Value(), 1.f);
+    slider->MainSlider()->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(QuickDB::Get<TrafficManager::TrafficData>(TrafficManager::SaveKey, {}).Density, 0.5f);
+    EXPECT_EQ(slider->valueText->GetText(), "50%");
 }
 
 TEST_F(OddAngleTest, ASavedAngleThatIsNoOptionBecomes180AndIsSavedAtOnce) {

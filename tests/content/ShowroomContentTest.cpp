@@ -76,6 +76,25 @@ protected:
     GarageSceneManager* garage = nullptr;
 };
 
+TEST_F(ShowroomContentTest, TheTurntableTurnsTheCarUnderTheMainMenuAndStopsForADriver) {
+    auto* car = GameManager::PlayerVehicle();
+    ASSERT_NE(car, nullptr);
+    auto* table = SceneObject::Find("World")->FindChild("Showroom/Turntable")->GetTransform();
+    auto yaw = [](Transform* t) { return t->EulerAngles().y; };
+    const float carBefore = yaw(car->GetTransform()), tableBefore = yaw(table);
+    const Vector3 standing = car->GetTransform()->Position();
+    runtime->RunFor(2.f);
+    EXPECT_NEAR(Mathf::DeltaAngle(carBefore, yaw(car->GetTransform())), 2.f * Content::ShowroomScene::TurntableDegreesPerSecond, 1.f);
+    EXPECT_NEAR(Mathf::DeltaAngle(tableBefore, yaw(table)), 2.f * Content::ShowroomScene::TurntableDegreesPerSecond, 1.f);
+    EXPECT_LT(Vector3::Distance(car->GetTransform()->Position(), standing), 0.05f) << "turned on the spot";
+
+    car->ForceSetDriver(GameManager::Player());
+    Step();
+    const float seated = yaw(car->GetTransform());
+    runtime->RunFor(1.f);
+    EXPECT_NEAR(Mathf::DeltaAngle(seated, yaw(car->GetTransform())), 0.f, 0.5f);
+}
+
 TEST_F(ShowroomContentTest, TheMainMenuOpensHalfASecondAfterTheVehicleStandsAndAfterTheLoadEnds) {
     float vehicleAt = -1.f, menuAt = -1.f;
     bool loadingAtMenu = true;

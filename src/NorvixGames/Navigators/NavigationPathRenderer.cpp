@@ -33,11 +33,14 @@ void NavigationPathRenderer::UpdatePath() {
     // A destination that is gone is not asked for: the line stays as it was.
     Transform* destination = marker ? marker->Destination() : nullptr;
     if (!destination) return;
+    // Asked now, the query would wait for the mesh the scene change is baking.
+    if (NavMesh::IsBaking()) return;
     const Vector3 start = GetTransform()->Position(), end = destination->Position();
     if (!UpdatePath(start, end) || points.empty()) return;
-    // The drawn ends are the real positions, even where the query snapped them onto the mesh.
+    // The drawn ends are the real positions, even where the query snapped them onto the mesh; a
+    // route that cannot reach its destination ends where the mesh does, never through a wall.
     points.front() = start;
-    points.back() = end;
+    if (navPath.Status() == NavMeshPathStatus::PathComplete) points.back() = end;
     std::reverse(points.begin(), points.end());
     if (!lineRenderer) return;
     const Vector3 lift = Vector3::Up() * yOffset;
@@ -48,6 +51,11 @@ void NavigationPathRenderer::UpdatePath() {
 bool NavigationPathRenderer::Calculate(const Vector3& start, const Vector3& destination) {
     if (!NavMesh::CalculatePath(start, destination, marker ? marker->AreaMask() : 0, navPath)) return false;
     updateErrorLogged = false;
+    if (navPath.Status() == NavMeshPathStatus::PathComplete) partialLogged = false;
+    else if (!partialLogged) {
+        partialLogged = true;
+        Log::Warning(PartialMessage);
+    }
     points = navPath.Corners();
     return true;
 }

@@ -19,6 +19,7 @@ namespace NorvixGames::Navigators {
 class NavigationPathRenderer : public Engine::Behaviour {
 public:
     static constexpr const char* Message = "Source and Target can only be has been on NavMesh";
+    static constexpr const char* PartialMessage = "The route can not reach its destination: it ends where the way does";
     static constexpr float SnapDistance = 100.f;
 
     // Non-finite or non-positive rates count as 0.1 s.
@@ -52,6 +53,7 @@ private:
     Engine::NavMeshPath navPath;
     std::vector<Engine::Vector3> points;
     bool updateErrorLogged = false;
+    bool partialLogged = false;
 };
 
 } // namespace NorvixGames::Navigators

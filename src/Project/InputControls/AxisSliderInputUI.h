@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/TouchInput.h"
-#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace NorvixGames::AdvancedInputSystem {
 
@@ -17,8 +17,8 @@ struct AxisInput {
 // An on-screen slider used as a gradual pedal: the axis follows the slider at reactionSpeed units
 // per second of real time (so it also moves while the game is paused) and springs back to 0 when
 // released. The scene binds the slider: its value-changed notice to SetValue, and the silent value
-// set to gradualPedal.
-class AxisSliderInputUI : public Engine::Behaviour {
+// set to gradualPedal. On the slider's own object it hears the touch going down and up.
+class AxisSliderInputUI : public Engine::Behaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
 public:
     // Scene data.
     bool resetValueOnIdle = true;
@@ -36,8 +36,8 @@ public:
     void ResetPedal() { targetValue = 0.f; }
     void ResetPedalNow();
 
-    void OnPointerDown(const Engine::PointerEventData& eventData);
-    void OnPointerUp(const Engine::PointerEventData& eventData);
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    void OnPointerUp(const Engine::PointerEventData& eventData) override;
 
     void OnEnable() override;
     void OnDisable() override;

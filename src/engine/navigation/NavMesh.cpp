@@ -5,8 +5,12 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,6 +35,9 @@ struct NavMeshService::Data {
     NavMeshBuildSettings settings;
     size_t polygons = 0;
     Bounds bounds;
+    // What it was baked from: the same geometry and settings give the same mesh.
+    uint64_t key = 0;
+    bool failed = false;
 
     void Clear() {
         dtFreeNavMeshQuery(query);
@@ -96,7 +103,29 @@ struct Geometry {
         const float* p = &vertices[static_cast<size_t>(i) * 3];
         return {p[0], p[1], p[2]};
     }
+    bool Walkable() const {
+        for (auto area : areas)
+            if (area != RC_NULL_AREA) return true;
+        return false;
+    }
 };
+
+// FNV-1a over the bytes of the geometry and the walker: equal keys bake equal meshes.
+uint64_t KeyOf(const Geometry& geometry, const NavMeshBuildSettings& settings) {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&](const void* bytes, size_t size) {
+        auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    mix(geometry.vertices.data(), geometry.vertices.size() * sizeof(float));
+    mix(geometry.triangles.data(), geometry.triangles.size() * sizeof(int));
+    mix(geometry.areas.data(), geometry.areas.size());
+    const float values[] = {settings.AgentRadius, settings.AgentHeight, settings.AgentClimb, settings.AgentSlope,
+                            settings.CellSize, settings.CellHeight};
+    mix(values, sizeof(values));
+    mix(&settings.MinRegionArea, sizeof(settings.MinRegionArea));
+    return hash;
+}
 
 int AreaOf(const Collider& collider) {
     auto* tagged = collider.GetComponentInParent<NavMeshArea>(true);
@@ -258,7 +287,21 @@ dtQueryFilter Filter(int areaMask) {
     auto mask = static_cast<uint32_t>(areaMask);
     filter.setIncludeFlags(static_cast<unsigned short>((mask & 0xffffu) | (mask >> 16)));
     filter.setExcludeFlags(0);
+    for (int area = 0; area < NavMesh::AreaCount; ++area)
+        if (area != NavMesh::NotWalkableArea) filter.setAreaCost(RecastArea(area), Service().AreaCost(area));
     return filter;
+}
+
+// Runs off the main thread: touches nothing but its own arguments.
+std::unique_ptr<NavMeshService::Data> BakeData(Geometry geometry, NavMeshBuildSettings settings, uint64_t key) {
+    auto data = std::make_unique<NavMeshService::Data>();
+    data->settings = settings;
+    data->key = key;
+    if (geometry.Walkable() && !BuildTile(*data, geometry, settings)) {
+        data->Clear();
+        data->failed = true;
+    }
+    return data;
 }
 
 // The polygon nearest a point within the box of half size `reach` around it.
@@ -299,8 +342,9 @@ NavMeshBuildSettings NavMeshBuildSettings::Load() {
 }
 
 NavMeshService::NavMeshService() : data(std::make_unique<Data>()) {
-    loadedToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { stale = true; });
-    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) { stale = true; });
+    areaCosts.fill(1.f);
+    loadedToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { BakeInBackground(); });
+    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) { BakeInBackground(); });
 }
 
 NavMeshService::~NavMeshService() {
@@ -308,28 +352,91 @@ NavMeshService::~NavMeshService() {
     SceneManager::SceneUnloaded().Remove(unloadedToken);
 }
 
+void NavMeshService::Adopt() {
+    if (!pending.valid()) return;
+    std::unique_ptr<Data> baked = pending.get();
+    if (baked->failed) Log::Error("NavMesh: the bake failed");
+    data = std::move(baked);
+}
+
+void NavMeshService::BakeInBackground() {
+    const NavMeshBuildSettings settings = NavMeshBuildSettings::Load();
+    Geometry geometry;
+    Collect(geometry, std::cos(settings.AgentSlope * Mathf::Deg2Rad));
+    const uint64_t key = KeyOf(geometry, settings);
+    stale = false;
+    // A scene that adds or takes no static collider leaves the mesh as it is.
+    if (pending.valid() ? key == pendingKey : baked && key == data->key) return;
+    pendingKey = key;
+    baked = true;
+    // A bake overtaken by a newer one runs out on its own; nobody waits for it.
+    std::promise<std::unique_ptr<Data>> promise;
+    pending = promise.get_future();
+    try {
+        std::thread([promise = std::move(promise), geometry = std::move(geometry), settings, key]() mutable {
+            promise.set_value(BakeData(std::move(geometry), settings, key));
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the next query bakes on the main thread.
+        pending = {};
+        stale = true;
+    }
+}
+
+bool NavMeshService::IsBaking() {
+    if (waitForBakes) {
+        EnsureBaked();
+        return false;
+    }
+    if (!pending.valid()) {
+        if (!stale) return false;
+        BakeInBackground();
+        if (!pending.valid()) return false;
+    }
+    if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    Adopt();
+    return false;
+}
+
 void NavMeshService::EnsureBaked() {
+    if (pending.valid()) Adopt();
     if (stale) Bake(NavMeshBuildSettings::Load());
 }
 
 void NavMeshService::Bake(const NavMeshBuildSettings& settings) {
+    pending = {};
     stale = false;
-    data->Clear();
-    data->settings = settings;
+    baked = true;
     Geometry geometry;
     Collect(geometry, std::cos(settings.AgentSlope * Mathf::Deg2Rad));
-    bool walkable = false;
-    for (auto area : geometry.areas) walkable |= area != RC_NULL_AREA;
-    if (!walkable) return;
-    if (!BuildTile(*data, geometry, settings)) {
-        Log::Error("NavMesh: the bake failed");
-        data->Clear();
+    const uint64_t key = KeyOf(geometry, settings);
+    data = BakeData(std::move(geometry), settings, key);
+    if (data->failed) Log::Error("NavMesh: the bake failed");
+}
+
+void NavMeshService::SetAreaCost(int area, float cost) {
+    if (area < 0 || area >= NavMesh::AreaCount || !std::isfinite(cost) || cost < 1.f) {
+        Log::Error("NavMesh: an area cost must be at least 1, for an area from 0 to 31");
+        return;
     }
+    areaCosts[static_cast<size_t>(area)] = cost;
+}
+
+float NavMeshService::AreaCost(int area) const {
+    return area < 0 || area >= NavMesh::AreaCount ? 1.f : areaCosts[static_cast<size_t>(area)];
 }
 
 void NavMesh::Bake() { Service().Bake(NavMeshBuildSettings::Load()); }
 
 void NavMesh::Bake(const NavMeshBuildSettings& settings) { Service().Bake(settings); }
+
+bool NavMesh::IsBaking() { return Service().IsBaking(); }
+
+void NavMesh::SetWaitForBakes(bool wait) { Service().SetWaitForBakes(wait); }
+
+void NavMesh::SetAreaCost(int area, float cost) { Service().SetAreaCost(area, cost); }
+
+float NavMesh::GetAreaCost(int area) { return Service().AreaCost(area); }
 
 size_t NavMesh::PolygonCount() { return Baked().polygons; }
 

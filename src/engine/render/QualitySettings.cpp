@@ -12,7 +12,9 @@ namespace {
 struct PipelineEntry {
     std::string Name;
     float RenderScale = 1.f;
-    ENGINE_FIELDS(Name, RenderScale)
+    int MaxLights = -1;
+    bool DepthOfField = true;
+    ENGINE_FIELDS(Name, RenderScale, MaxLights, DepthOfField)
 };
 
 struct LevelEntry {
@@ -48,8 +50,12 @@ void QualitySettings::EnsureLoaded() {
         return;
     }
     std::vector<RenderPipelineAsset*> pipelines;
-    for (const auto& entry : data->RenderPipelines)
-        pipelines.push_back(runtime.CreateAsset<RenderPipelineAsset>(entry.Name, entry.RenderScale));
+    for (const auto& entry : data->RenderPipelines) {
+        auto* pipeline = runtime.CreateAsset<RenderPipelineAsset>(entry.Name, entry.RenderScale);
+        pipeline->SetMaxLights(entry.MaxLights);
+        pipeline->SetDepthOfField(entry.DepthOfField);
+        pipelines.push_back(pipeline);
+    }
     auto find = [&](const std::string& name) -> RenderPipelineAsset* {
         if (name.empty()) return nullptr;
         for (auto* pipeline : pipelines)

@@ -12,7 +12,8 @@ namespace Engine {
 // The quality levels of the build, the active one, the render pipeline asset each draws with, and
 // the target frame rate. Read on first use from the resource "QualitySettings"
 // ("<content>/Resources/QualitySettings.json"):
-//     {"RenderPipelines":[{"Name":"Low","RenderScale":1}], "DefaultRenderPipeline":"Low",
+//     {"RenderPipelines":[{"Name":"Low","RenderScale":1,"MaxLights":1,"DepthOfField":false}],
+//      "DefaultRenderPipeline":"Low",
 //      "Levels":[{"Name":"Low","RenderPipeline":"Low"}], "CurrentLevel":0, "TargetFrameRate":-1}
 // A level without a pipeline of its own draws with the default one. Without that resource there
 // is one level, "Default", drawing with a default pipeline.

@@ -1,11 +1,13 @@
 #include "engine/render/RenderService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/ScriptableRenderContext.h"
 #include "engine/render/ScriptableRendererFeature.h"
 #include "engine/render/Volume.h"
@@ -63,7 +65,9 @@ void RenderService::RemoveRendererFeature(ScriptableRendererFeature* feature) { 
 
 void RenderService::FinishCamera(Camera& camera, RenderTexture& target) {
     if (!volumes.empty()) {
-        const auto settings = PostProcessSettings::Resolve(volumes);
+        auto settings = PostProcessSettings::Resolve(volumes);
+        if (auto* pipeline = QualitySettings::Instance().RenderPipeline(); pipeline && !pipeline->DepthOfField())
+            settings.depthOfField = false;
         if (settings.Any()) postProcessor->Apply(settings, camera, target);
     }
     if (features.empty()) return;
@@ -116,14 +120,55 @@ void RenderService::SortByDepth(bool withTarget) {
         for (size_t j = i; j > 0 && order[j]->Depth() < order[j - 1]->Depth(); --j) std::swap(order[j], order[j - 1]);
 }
 
+const std::vector<Ref<Light>>& RenderService::ShadingLights(const RenderPipelineAsset* pipeline) {
+    const int cap = pipeline ? pipeline->MaxLights() : -1;
+    if (cap < 0 || static_cast<size_t>(cap) >= lights.size()) return lights;
+    shading.clear();
+    for (auto& ref : lights)
+        if (ref) shading.push_back(ref);
+    std::stable_sort(shading.begin(), shading.end(),
+                     [](const Ref<Light>& a, const Ref<Light>& b) { return a->Intensity() > b->Intensity(); });
+    if (shading.size() > static_cast<size_t>(cap)) shading.resize(static_cast<size_t>(cap));
+    return shading;
+}
+
+// Nearest sampling, in 16.16 fixed point: the 3D frame's pixels stretched over the screen.
+void RenderService::Stretch(const RenderTexture& from, RenderTexture& to) {
+    const int sw = from.Width(), sh = from.Height(), dw = to.Width(), dh = to.Height();
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const auto& src = from.ColorBuffer();
+    auto& dst = to.ColorBuffer();
+    const int64_t stepX = (static_cast<int64_t>(sw) << 16) / dw, stepY = (static_cast<int64_t>(sh) << 16) / dh;
+    int64_t fy = stepY / 2;
+    for (int y = 0; y < dh; ++y, fy += stepY) {
+        const Color32* row = &src[static_cast<size_t>(std::min<int64_t>(fy >> 16, sh - 1)) * sw];
+        Color32* out = &dst[static_cast<size_t>(y) * dw];
+        int64_t fx = stepX / 2;
+        for (int x = 0; x < dw; ++x, fx += stepX) out[x] = row[std::min<int64_t>(fx >> 16, sw - 1)];
+    }
+}
+
 void RenderService::RenderScreen() {
     RenderTexture& buffer = ScreenBuffer();
     SortByDepth(false);
     if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
-    for (Camera* camera : order) {
-        rasterizer->Draw(*camera, buffer, renderers, lights);
-        FinishCamera(*camera, buffer);
+    const RenderPipelineAsset* pipeline = QualitySettings::Instance().RenderPipeline();
+    const float scale = pipeline ? pipeline->RenderScale() : 1.f;
+    // The 3D frame at the render scale's resolution; the interface stays sharp at the screen's.
+    RenderTexture* frame = &buffer;
+    if (scale != 1.f && !order.empty()) {
+        const int w = std::max(1, static_cast<int>(std::lround(buffer.Width() * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(buffer.Height() * scale)));
+        if (!scaled) scaled = std::make_unique<RenderTexture>(w, h, 24);
+        else if (scaled->Width() != w || scaled->Height() != h) scaled->SetSize(w, h);
+        frame = scaled.get();
     }
+    const auto& shadingLights = ShadingLights(pipeline);
+    for (Camera* camera : order) {
+        rasterizer->Draw(*camera, *frame, renderers, shadingLights);
+        FinishCamera(*camera, *frame);
+    }
+    if (frame != &buffer) Stretch(*frame, buffer);
     order.clear();
     UIRasterizer ui(buffer);
     CanvasDrawer::DrawAll(ui);

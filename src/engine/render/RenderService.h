@@ -11,6 +11,7 @@ class Camera;
 class Renderer;
 class Light;
 class RenderTexture;
+class RenderPipelineAsset;
 class SoftwareRasterizer;
 class PostProcessor;
 class ScriptableRendererFeature;
@@ -77,8 +78,13 @@ private:
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<Light>> lights;
+    const std::vector<Ref<Light>>& ShadingLights(const RenderPipelineAsset* pipeline);
+    static void Stretch(const RenderTexture& from, RenderTexture& to);
     std::vector<Camera*> order; // scratch of one render pass
     std::unique_ptr<RenderTexture> screen;
+    // The 3D frame at a render scale other than 1.
+    std::unique_ptr<RenderTexture> scaled;
+    std::vector<Ref<Light>> shading; // scratch: the lights a capped pipeline shades with
     Ref<RenderTexture> active;
     struct Temporary {
         Ref<RenderTexture> target;

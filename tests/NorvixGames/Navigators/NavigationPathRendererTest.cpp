@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 
 using namespace Engine;
@@ -35,6 +36,8 @@ protected:
     void SetUp() override {
         SceneManager::LoadScene(Content::MapScene::Name);
         Step();
+        // Waits for the bake the load started, so each route is drawn as it is made.
+        NavMesh::PolygonCount();
         start = Make("RouteStart");
         goal = Make("RouteGoal");
         auto* line = Make("LineTemplate");
@@ -134,6 +137,24 @@ TEST_F(NavigationPathRendererTest, EndsFarOffTheMeshLogOnceUntilASuccessRearmsIt
     goal->GetTransform()->SetPosition({-40.f, 150.f, -100.f});
     runtime->RunFor(0.25f);
     EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "re-armed by the success";
+}
+
+TEST_F(NavigationPathRendererTest, AnUnreachableDestinationEndsTheLineWhereTheWayDoesAndWarnsOnce) {
+    auto* island = Make("Island");
+    // A deck high over the field, with no way up.
+    island->GetTransform()->SetPosition({150.f, 29.5f, 150.f});
+    island->AddComponent<BoxCollider>()->SetSize({30.f, 1.f, 30.f});
+    NavMesh::Bake();
+    const Vector3 from{-100.f, 0.5f, -100.f}, to{150.f, 30.f, 150.f};
+    Log::Capture log;
+    auto* line = Route(from, to);
+    runtime->RunFor(0.5f);
+    auto drawn = Drawn(line);
+    ASSERT_GE(drawn.size(), 2u);
+    ExpectPoint(drawn.back(), from + Vector3(0.f, 0.1f, 0.f), "it still begins at the start");
+    EXPECT_GT(Vector3::Distance(drawn.front(), to), 20.f) << "never drawn up to the deck";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning for the whole run";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, NavigationPathRenderer::PartialMessage));
 }
 
 TEST_F(NavigationPathRendererTest, AnAreaMaskOfNoAreasLogsOnceAndDrawsNothing) {

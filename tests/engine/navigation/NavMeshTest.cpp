@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshArea.h"
@@ -124,6 +127,78 @@ TEST_F(NavMeshTest, AQueryBakesTheLoadedGeometryOnce) {
     EXPECT_FALSE(NavMesh::SamplePosition({40.f, 0.f, 0.f}, hit, 1.f, NavMesh::AllAreas)) << "until the next bake";
     NavMesh::Bake();
     EXPECT_TRUE(NavMesh::SamplePosition({40.f, 0.f, 0.f}, hit, 1.f, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, ADearAreaSendsThePathRoundByTheCheapOne) {
+    // A block in the middle, and a road further east than the way round it.
+    Slab("Floor", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f});
+    Slab("Block", {-1.f, 1.f, 0.f}, {10.f, 2.f, 20.f});
+    Slab("Road", {10.f, 0.f, 0.f}, {6.f, 0.02f, 40.f})->GetSceneObject()->AddComponent<NavMeshArea>()->SetArea(RoadArea);
+    NavMesh::Bake(Settings());
+    const Vector3 from{0.f, 0.f, -16.f}, to{0.f, 0.f, 16.f};
+    auto side = [&] {
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+        float x = -100.f;
+        for (const auto& c : path.Corners()) x = std::max(x, c.x);
+        return x;
+    };
+    EXPECT_LT(side(), 6.5f) << "with equal costs close round the block";
+    NavMesh::SetAreaCost(NavMesh::WalkableArea, 10.f);
+    EXPECT_GE(side(), 7.f - 0.05f) << "the dear floor is left for the road, whose west edge is at 7";
+    EXPECT_FLOAT_EQ(NavMesh::GetAreaCost(NavMesh::WalkableArea), 10.f);
+
+    Log::Capture log;
+    for (float bad : {0.5f, -1.f, std::nanf("")}) NavMesh::SetAreaCost(RoadArea, bad);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_FLOAT_EQ(NavMesh::GetAreaCost(RoadArea), 1.f);
+}
+
+// Scenes loaded by name: a floor, one without colliders and one with a second floor.
+class NavMeshSceneTest : public NavMeshTest {
+protected:
+    static void SetUpTestSuite() {
+        SceneRegistry::Register("NavFloorScene", -1, [] { Floor("Floor", {0.f, -0.5f, 0.f}); });
+        SceneRegistry::Register("NavEmptyScene", -1, [] { SceneObject::Create("Nothing"); });
+        SceneRegistry::Register("NavMoreScene", -1, [] { Floor("More", {40.f, -0.5f, 0.f}); });
+    }
+    static void TearDownTestSuite() {
+        for (const char* name : {"NavFloorScene", "NavEmptyScene", "NavMoreScene"}) SceneRegistry::Unregister(name);
+    }
+    static void Floor(const char* name, Vector3 center) {
+        auto* object = SceneObject::Create(name);
+        object->GetTransform()->SetPosition(center);
+        object->AddComponent<BoxCollider>()->SetSize({20.f, 1.f, 20.f});
+    }
+    static bool OnMesh(Vector3 point) {
+        NavMeshHit hit;
+        return NavMesh::SamplePosition(point, hit, 1.f, NavMesh::AllAreas);
+    }
+};
+
+TEST_F(NavMeshSceneTest, ALoadBakesInTheBackgroundAndASceneWithoutCollidersKeepsTheMesh) {
+    EXPECT_FLOAT_EQ(NavMesh::GetAreaCost(RoadArea), 1.f); // the mesh service now follows the loads
+    SceneManager::LoadScene("NavFloorScene");
+    Step();
+    EXPECT_TRUE(OnMesh({0.f, 0.f, 0.f})) << "a query waits for the bake the load started";
+
+    SceneManager::LoadScene("NavEmptyScene", LoadSceneMode::Additive);
+    Step();
+    EXPECT_FALSE(NavMesh::IsBaking()) << "the same static geometry is not baked again";
+    EXPECT_TRUE(OnMesh({0.f, 0.f, 0.f}));
+
+    SceneManager::LoadScene("NavMoreScene", LoadSceneMode::Additive);
+    Step();
+    EXPECT_TRUE(OnMesh({40.f, 0.f, 0.f})) << "a new floor is baked";
+}
+
+TEST_F(NavMeshSceneTest, ARunThatWaitsForBakesHasTheMeshWhenItFirstAsks) {
+    NavMesh::SetWaitForBakes(true);
+    SceneManager::LoadScene("NavFloorScene");
+    Step();
+    EXPECT_FALSE(NavMesh::IsBaking());
+    EXPECT_GT(NavMesh::PolygonCount(), 0u);
 }
 
 TEST_F(NavMeshTest, AreasOutsideTheRangeAreRefused) {

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(QualitySettingsTest, LevelsAndPipelinesComeFromTheResources) {
-    UseResources(R"({"RenderPipelines":[{"Name":"P0","RenderScale":0.5},{"Name":"P2"}],)"
+    UseResources(R"({"RenderPipelines":[{"Name":"P0","RenderScale":0.5,"MaxLights":1,"DepthOfField":false},{"Name":"P2"}],)"
                  R"("DefaultRenderPipeline":"P2",)"
                  R"("Levels":[{"Name":"Low","RenderPipeline":"P0"},{"Name":"Mid"},{"Name":"High","RenderPipeline":"P2"}],)"
                  R"("CurrentLevel":2,"TargetFrameRate":45})");
@@ -39,6 +39,10 @@ TEST_F(QualitySettingsTest, LevelsAndPipelinesComeFromTheResources) {
     ASSERT_NE(quality().GetRenderPipelineAssetAt(0), nullptr);
     EXPECT_EQ(quality().GetRenderPipelineAssetAt(0)->Name(), "P0");
     EXPECT_FLOAT_EQ(quality().GetRenderPipelineAssetAt(0)->RenderScale(), 0.5f);
+    EXPECT_EQ(quality().GetRenderPipelineAssetAt(0)->MaxLights(), 1);
+    EXPECT_FALSE(quality().GetRenderPipelineAssetAt(0)->DepthOfField());
+    EXPECT_EQ(quality().GetRenderPipelineAssetAt(2)->MaxLights(), -1) << "every light by default";
+    EXPECT_TRUE(quality().GetRenderPipelineAssetAt(2)->DepthOfField());
     EXPECT_EQ(quality().GetRenderPipelineAssetAt(1), nullptr);
     EXPECT_EQ(quality().GetRenderPipelineAssetAt(7), nullptr);
     EXPECT_EQ(quality().RenderPipeline(), quality().GetRenderPipelineAssetAt(2));

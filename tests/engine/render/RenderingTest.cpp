@@ -4,6 +4,8 @@
 
 #include "TestSupport/RuntimeTest.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -237,6 +239,56 @@ TEST_F(RenderingTest, ScreenCaptureDrawsTheScreenCamerasByDepth) {
     overlay->SetDepth(-1.f);
     shot = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(At(*shot, W / 2, H / 2), Color32(255, 0, 0, 255));
+}
+
+// The screen drawn with a pipeline of the given values (the only quality level).
+class QualityRenderingTest : public RenderingTest {
+protected:
+    RenderPipelineAsset* pipeline = runtime->CreateAsset<RenderPipelineAsset>("Test");
+    void SetUp() override {
+        RenderingTest::SetUp();
+        QualitySettings::Instance().Configure({{"Only", Ref<RenderPipelineAsset>(pipeline)}}, nullptr, 0);
+        camera->SetTargetTexture(nullptr);
+        camera->GetSceneObject()->SetTag("MainCamera");
+    }
+    Texture2D* Shot() { return ScreenCapture::CaptureScreenshotAsTexture(); }
+};
+
+TEST_F(QualityRenderingTest, TheRenderScaleSetsTheResolutionOfTheScreensThreeDFrame) {
+    // A box whose edges fall inside pixels at full resolution.
+    MakeCube({0.13f, 0.07f, 0}, Color::Red(), {2.3f, 1.7f, 1.f});
+    auto edges = [&](Texture2D* shot, int phase) {
+        int count = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = phase; x + 1 < W; x += 2) count += At(*shot, x, y) != At(*shot, x + 1, y);
+        return count;
+    };
+    Texture2D* sharp = Shot();
+    EXPECT_GT(edges(sharp, 0) + edges(sharp, 1), 0);
+    pipeline->SetRenderScale(0.5f);
+    Texture2D* half = Shot();
+    EXPECT_EQ(half->Width(), W) << "the screen keeps its size";
+    EXPECT_EQ(edges(half, 0), 0) << "each 3D pixel covers two screen pixels";
+    EXPECT_GT(edges(half, 1), 0);
+    EXPECT_EQ(At(*half, W / 2, H / 2), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(*half, 0, 0), Color32(Background));
+}
+
+TEST_F(QualityRenderingTest, ALightCapShadesWithTheStrongestLightsOnly) {
+    MakeCube({0, 0, 0}, Color::White(), {2, 2, 2});
+    auto light = [&](const char* name, float intensity, Vector3 forward) {
+        auto* l = Make(name)->AddComponent<Light>();
+        l->SetType(LightType::Directional);
+        l->SetIntensity(intensity);
+        l->GetTransform()->SetForward(forward);
+        return l;
+    };
+    light("Key", 0.6f, Vector3::Forward());
+    light("Fill", 0.3f, Vector3::Forward());
+    const int all = At(*Shot(), W / 2, H / 2).r;
+    pipeline->SetMaxLights(1);
+    const int one = At(*Shot(), W / 2, H / 2).r;
+    EXPECT_LT(one, all) << "the fill light is left out";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "NorvixGames/Patterns/EventManager.h"
 #include "NorvixGames/QuickDatabase/ISaveLoadExtensions.h"
+#include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "Project/Common/Scripts/Scriptables/GameSettings.h"
 #include "Project/Scripts/Service/SaveGameEvent.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,14 @@ void CopyClock(const DateTime& from, DayData& into) {
 }
 
 } // namespace
+
+DayData DayManager::StoredDay() {
+    return NorvixGames::QuickDatabase::QuickDB::Get<DayData>(SaveKeyName, StartRecord());
+}
+
+void DayManager::StoreDay(const DayData& record) {
+    NorvixGames::QuickDatabase::QuickDB::Set<DayData>(SaveKeyName, record);
+}
 
 void DayManager::OnCreated() {
     SingletonComponent::OnCreated();

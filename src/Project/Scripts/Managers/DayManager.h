@@ -55,6 +55,11 @@ public:
 
     const DayData& Data() const { return data; }
 
+    // For the screens of a scene where no day manager runs: the saved record (else the start of
+    // the day settings), and writing it back.
+    static DayData StoredDay();
+    static void StoreDay(const DayData& record);
+
     std::string SaveKey() const override { return SaveKeyName; }
     DayData OnSave() override;
     void OnLoad(std::optional<DayData> record) override;

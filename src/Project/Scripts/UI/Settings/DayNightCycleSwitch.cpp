@@ -8,12 +8,18 @@ using Managers::DayManager;
 
 bool DayNightCycleSwitch::IsOn() const {
     auto* day = DayManager::Instance();
-    return day ? day->DayNightCycle() : Managers::DayData{}.DayNightCycle;
+    return day ? day->DayNightCycle() : DayManager::StoredDay().DayNightCycle;
 }
 
 void DayNightCycleSwitch::Apply(bool on) {
     auto* day = DayManager::Instance();
-    if (!day) return;
+    if (!day) {
+        Managers::DayData record = DayManager::StoredDay();
+        if (record.DayNightCycle == on) return;
+        record.DayNightCycle = on;
+        DayManager::StoreDay(record);
+        return;
+    }
     day->SetDayNightCycle(on);
     day->SaveDay();
 }

@@ -3,8 +3,8 @@
 
 namespace Project {
 
-// The sky's day-night cycle; without a day manager in the scene it shows the default and saves
-// nothing.
+// The sky's day-night cycle; without a day manager in the scene it shows and changes the saved
+// setting.
 class DayNightCycleSwitch : public OnOffSettingsSwitch {
 protected:
     bool IsOn() const override;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Project/Scripts/Managers/AudioVolumeManager.h"
+#include "Project/Scripts/Managers/TrafficManager.h"
+#include "engine/packages/RoadTraffic.h"
 #include "Project/Scripts/Vehicles/Managers/VehicleSteeringManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -39,5 +41,9 @@ void UISteeringSensitivity::UpdateSensitivity(float value) {
     Vehicles::VehicleSteeringManager::SetSensitivity(value);
     Vehicles::VehicleSteeringManager::Save();
 }
+
+float UITrafficDensity::Stored() const { return TrafficManager::GetDensity(); }
+
+void UITrafficDensity::UpdateSensitivity(float value) { TrafficManager::SetDensity(value); }
 
 } // namespace Project

@@ -41,4 +41,14 @@ protected:
     void Changed(float value) override { UpdateSensitivity(value); }
 };
 
+// The traffic density: how many of the map's traffic cars drive.
+class UITrafficDensity : public SettingsSlider {
+public:
+    void UpdateSensitivity(float value);
+
+protected:
+    float Stored() const override;
+    void Changed(float value) override { UpdateSensitivity(value); }
+};
+
 } // namespace Project

@@ -3,7 +3,8 @@
 
 namespace Project {
 
-// The sky's weather by name, changed at once; without a day manager the switch is empty.
+// The sky's weather by name, changed at once; without a day manager it shows and changes the
+// saved weather.
 class WeatherTypeSwitch : public SettingsSwitch {
 public:
     void Initialize() override;
