@@ -157,7 +157,7 @@ Project::GameLevel* ParkingLevel(SceneObject* levels) {
 // The scene's way to the level list: a button in the top-left corner that opens the list and
 // fills it from the level manager.
 void LevelListButton() {
-    auto* canvas = UI::CreateCanvas(LevelScene::CanvasName)->GetSceneObject();
+    auto* canvas = ScreenKit::ScaleWithScreen(UI::CreateCanvas(LevelScene::CanvasName))->GetSceneObject();
     const UITheme& theme = UITheme::Current();
     auto* button = ScreenKit::Button(canvas, LevelScene::LevelsButtonName, "Levels", "Levels",
                                      {theme.spacing.buttonWidth * 0.5f, theme.spacing.rowHeight});

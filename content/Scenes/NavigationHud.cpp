@@ -120,7 +120,7 @@ void LargeMapPanel(SceneObject* canvas) {
 } // namespace
 
 void NavigationHud::Build() {
-    auto* canvas = UI::CreateCanvas(CanvasName);
+    auto* canvas = ScreenKit::ScaleWithScreen(UI::CreateCanvas(CanvasName));
     canvas->SetSortingOrder(5);
     CompassStrip(canvas->GetSceneObject());
     Minimap(canvas->GetSceneObject());

@@ -56,15 +56,16 @@ SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std:
 
 } // namespace
 
-float MissionHud::RowCenterX() { return Margin + ButtonWidth / 2.f; }
+float MissionHud::RowCenterX() { return (Margin + ButtonWidth / 2.f) * Kit::ScaleFactor(); }
 
 float MissionHud::RowCenterY(Row row) {
     const float step = ButtonHeight + UITheme::Current().spacing.gap;
-    return static_cast<float>(Screen::Height()) - (Margin + ButtonHeight / 2.f + static_cast<int>(row) * step);
+    return static_cast<float>(Screen::Height()) -
+           (Margin + ButtonHeight / 2.f + static_cast<int>(row) * step) * Kit::ScaleFactor();
 }
 
 void MissionHud::BuildMapHud(Mission* mission) {
-    auto* canvas = UI::CreateCanvas(CanvasName)->GetSceneObject();
+    auto* canvas = Kit::ScaleWithScreen(UI::CreateCanvas(CanvasName))->GetSceneObject();
     MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
     MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission");
     MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission");
@@ -79,7 +80,7 @@ void MissionHud::BuildMapHud(Mission* mission) {
 
 void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     const UITheme& theme = UITheme::Current();
-    auto* canvas = UI::CreateCanvas("MissionProgressHud")->GetSceneObject();
+    auto* canvas = Kit::ScaleWithScreen(UI::CreateCanvas("MissionProgressHud"))->GetSceneObject();
     auto* bar = Kit::Pinned("ProgressBar", canvas, {0.5f, 1.f}, {0.f, -Margin}, {320.f, 28.f});
     auto* back = bar->GetSceneObject()->AddComponent<Image>();
     back->SetColor(theme.palette.panel);

@@ -8,9 +8,9 @@ namespace Engine {
 class Camera;
 class RectTransform;
 
-// The root of a drawn UI tree. A screen-space root canvas covers the screen: its rectangle is the
-// screen size in pixels with the lower-left corner at the world origin, so world units under it are
-// pixels. A world-space canvas keeps the rectangle and pose it is given. Canvases with a higher
+// The root of a drawn UI tree. A screen-space root canvas covers the screen with its lower-left
+// corner at the world origin, so world units under it are pixels; its rectangle is the screen size
+// divided by its scale factor (a canvas scaler's, else 1). A world-space canvas keeps the rectangle and pose it is given. Canvases with a higher
 // sorting order draw on top.
 class Canvas : public Behaviour {
 public:
@@ -32,6 +32,8 @@ public:
     // The outermost canvas this one belongs to (itself when it is a root).
     Canvas* RootCanvas() const;
     RectTransform* GetRectTransform() const;
+    // Screen pixels per canvas unit: its canvas scaler's factor for the screen, else 1.
+    float ScaleFactor() const;
 
     void OnEnable() override;
     // Follows changes of the screen size (checked when it is enabled and once a frame).
@@ -44,6 +46,7 @@ private:
     int sortingOrder = 0;
     int fittedWidth = 0;
     int fittedHeight = 0;
+    float fittedScale = 1.f;
     Ref<Camera> worldCamera;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -164,6 +165,17 @@ void Measure(Line& line, float fallbackAscender, float fallbackHeight) {
     }
 }
 
+// Screen pixels per local unit of a text on a scaled screen canvas, in steps of 1/64 so that float
+// noise makes no new glyph sizes; 1 elsewhere (a world-space text would make a size per distance).
+float PixelScale(const Graphic& source, const Affine2D& toScreen) {
+    const Canvas* canvas = source.GetCanvas();
+    if (!canvas || canvas->RootCanvas()->RenderMode() != Canvas::Mode::ScreenSpaceOverlay) return 1.f;
+    const float scale = std::sqrt(std::abs(toScreen.m00 * toScreen.m11 - toScreen.m01 * toScreen.m10));
+    if (!std::isfinite(scale) || scale <= 0.f) return 1.f;
+    const float stepped = std::round(scale * 64.f) / 64.f;
+    return stepped > 0.f ? stepped : 1.f;
+}
+
 } // namespace
 
 std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment) {
@@ -249,7 +261,18 @@ void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std
     command.toScreen = context.toScreen;
     command.color = color;
     command.text = text;
-    command.glyphs = Arrange(chars, rect, alignment);
+    const float scale = PixelScale(source, context.toScreen);
+    if (scale == 1.f) {
+        command.glyphs = Arrange(chars, rect, alignment);
+    } else {
+        // Glyphs are made at the size they take on screen, so a scaled canvas stays sharp.
+        std::vector<StyledChar> scaled = chars;
+        for (auto& c : scaled) c.style.size = std::max(1, static_cast<int>(std::lround(c.style.size * scale)));
+        command.glyphs = Arrange(scaled, Rect(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale),
+                                 alignment);
+        for (auto& g : command.glyphs)
+            g.rect = Rect(g.rect.x / scale, g.rect.y / scale, g.rect.width / scale, g.rect.height / scale);
+    }
     if (command.glyphs.empty()) return;
     context.sink.Submit(command);
 }
