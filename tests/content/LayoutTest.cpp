@@ -17,6 +17,7 @@
 #include "Project/Scripts/UI/Hud/UIVehicleStatisticsPanel.h"
 #include "Project/Scripts/UI/Screens/UIGameLevelCompleteScreen.h"
 #include "Project/Scripts/UI/Screens/UIGameLevelStartScreen.h"
+#include "Project/Scripts/UI/Screens/UILicensePlateCustomizationScreen.h"
 #include "Project/Scripts/UI/Screens/UIPlayMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UIVehicleCustomizationMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UICustomizationTypeButton.h"
@@ -29,6 +30,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/TabbedPanelManager.h"
 
 namespace ContentTesting {
@@ -178,6 +181,14 @@ TEST_P(LayoutTest, TheShowroomsScreensKeepEveryControlAndTextWholeAndApart) {
         button->OnClick();
         Settle();
         Check("showroom " + CurrentScreen() + " (" + kind + ")");
+        if (kind == "LicensePlate") {
+            // The longest plate, typed: one line, scrolled to the caret, nothing cut.
+            auto* events = Engine::EventSystem::Current();
+            events->SetSelectedObject(ViewportManager::GetScreen<UILicensePlateCustomizationScreen>()->inputField->GetSceneObject());
+            events->TextInput("WWWWWWWWWWWW");
+            Settle();
+            Check("showroom UILicensePlateCustomizationScreen (twelve W's typed)");
+        }
         ViewportManager::LoadPreviousViewport();
         Settle();
     }

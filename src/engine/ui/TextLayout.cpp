@@ -178,7 +178,23 @@ float PixelScale(const Graphic& source, const Affine2D& toScreen) {
 
 } // namespace
 
-std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment) {
+std::vector<float> TextLayout::Advances(std::string_view text, int size) {
+    const std::u32string codepoints = DecodeUtf8(text);
+    std::vector<float> advances(codepoints.size(), 0.f);
+    Font* font = Font::Get(Font::Style::Regular);
+    if (!font) return advances;
+    size = std::max(size, 1);
+    const GlyphBitmap* previous = nullptr;
+    for (size_t i = 0; i < codepoints.size(); ++i) {
+        const GlyphBitmap& glyph = font->Glyph(codepoints[i], size);
+        advances[i] = glyph.advance + (previous ? font->Kerning(*previous, glyph, size) : 0.f);
+        previous = &glyph;
+    }
+    return advances;
+}
+
+std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment,
+                                           bool wrap) {
     std::vector<GlyphQuad> quads;
     Font* regular = Font::Get(Font::Style::Regular);
     if (!regular || chars.empty()) return quads;
@@ -207,7 +223,7 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
         }
         const GlyphBitmap& glyph = font->Glyph(sc.codepoint, size);
         if (previous && previousFont == font) pen += font->Kerning(*previous, glyph, size);
-        if (sc.codepoint != U' ' && pen + glyph.advance > rect.width && !line->items.empty()) {
+        if (wrap && sc.codepoint != U' ' && pen + glyph.advance > rect.width && !line->items.empty()) {
             // Wrap at the last space, or before this character when the word fills the line.
             Line next;
             if (breakAt > 0 && breakAt < static_cast<int>(line->items.size())) {
@@ -252,7 +268,7 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
 }
 
 void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
-                        TextAnchor alignment, const std::vector<StyledChar>& chars, Color color) {
+                        TextAnchor alignment, const std::vector<StyledChar>& chars, Color color, bool wrap) {
     if (!(rect.width > 0.f && rect.height > 0.f) || text.empty() || color.a <= 0.f) return;
     UIDrawCommand command;
     command.kind = UIDrawKind::Glyphs;
@@ -263,13 +279,13 @@ void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std
     command.text = text;
     const float scale = PixelScale(source, context.toScreen);
     if (scale == 1.f) {
-        command.glyphs = Arrange(chars, rect, alignment);
+        command.glyphs = Arrange(chars, rect, alignment, wrap);
     } else {
         // Glyphs are made at the size they take on screen, so a scaled canvas stays sharp.
         std::vector<StyledChar> scaled = chars;
         for (auto& c : scaled) c.style.size = std::max(1, static_cast<int>(std::lround(c.style.size * scale)));
         command.glyphs = Arrange(scaled, Rect(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale),
-                                 alignment);
+                                 alignment, wrap);
         for (auto& g : command.glyphs)
             g.rect = Rect(g.rect.x / scale, g.rect.y / scale, g.rect.width / scale, g.rect.height / scale);
     }
