@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,8 +56,15 @@ class LayoutTest : public ScreensTest, public ::testing::WithParamInterface<Wind
 protected:
     void BeforeBoot() override { Engine::Screen::SetResolution(GetParam().width, GetParam().height); }
 
+    // With DRIVE_SCREEN_CAPTURES set to a folder, each state checked is kept there as a picture.
     void Check(const std::string& state) {
         ++checked;
+        if (const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES")) {
+            std::string file = std::string(GetParam().name) + " " + state;
+            for (char& ch : file)
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
+            Engine::ScreenCapture::CaptureScreenshot((std::filesystem::path(keep) / (file + ".png")).string());
+        }
         for (const auto& problem : LayoutProbe().Check()) {
             std::string where = std::string("[") + GetParam().name + "] " + state + ": " + problem.text;
             (problem.hudOverMenu ? deferred : found).push_back(where);
@@ -147,10 +157,10 @@ protected:
         ASSERT_EQ(cameras->IsInteriorCameraActive(), interior);
         Settle();
     }
-    void PhotoMode() {
+    void PhotoMode(const std::string& context) {
         GameManager::Instance()->SetPhotoMode(true, nullptr);
         Settle();
-        Check("photo mode");
+        Check(context + " photo mode");
         GameManager::Instance()->SetPhotoMode(false, nullptr);
         Settle();
     }
@@ -183,9 +193,11 @@ TEST_P(LayoutTest, TheShowroomsScreensKeepEveryControlAndTextWholeAndApart) {
         Check("showroom " + CurrentScreen() + " (" + kind + ")");
         if (kind == "LicensePlate") {
             // The longest plate, typed: one line, scrolled to the caret, nothing cut.
-            auto* events = Engine::EventSystem::Current();
-            events->SetSelectedObject(ViewportManager::GetScreen<UILicensePlateCustomizationScreen>()->inputField->GetSceneObject());
-            events->TextInput("WWWWWWWWWWWW");
+            auto* field = ViewportManager::GetScreen<UILicensePlateCustomizationScreen>()->inputField.Get();
+            field->SetText("");
+            Engine::EventSystem::Current()->SetSelectedObject(field->GetSceneObject());
+            Engine::EventSystem::Current()->TextInput("WWWWWWWWWWWW");
+            ASSERT_EQ(field->GetText(), "WWWWWWWWWWWW");
             Settle();
             Check("showroom UILicensePlateCustomizationScreen (twelve W's typed)");
         }
@@ -198,7 +210,7 @@ TEST_P(LayoutTest, TheShowroomsScreensKeepEveryControlAndTextWholeAndApart) {
 TEST_P(LayoutTest, TheMapsPlayScreenAndMenusKeepEveryControlAndTextWholeAndApart) {
     LoadScene(Content::MapScene::Name);
     CheckPlayScreen("map", "on foot");
-    PhotoMode();
+    PhotoMode("map");
     // The map has no drone yet: its control set is shown by hand.
     auto* play = ViewportManager::GetScreen<UIPlayMenuScreen>();
     play->playerInputs->SetActive(false);
@@ -211,7 +223,7 @@ TEST_P(LayoutTest, TheMapsPlayScreenAndMenusKeepEveryControlAndTextWholeAndApart
     InteriorView(true);
     CheckPlayScreen("map", "interior view");
     InteriorView(false);
-    PhotoMode();
+    PhotoMode("map, driving");
     NorvixGames::MinimapSystem::LargeMap::SetCameraState(true);
     Settle();
     Check("map large map");
@@ -225,7 +237,7 @@ TEST_P(LayoutTest, TheMapsPlayScreenAndMenusKeepEveryControlAndTextWholeAndApart
 TEST_P(LayoutTest, TheLevelScenesPlayScreenAndMenusKeepEveryControlAndTextWholeAndApart) {
     LoadScene(Content::LevelScene::Name);
     CheckPlayScreen("level scene", "driving, parking");
-    PhotoMode();
+    PhotoMode("level scene");
     Show("UIGameLevelStartScreen");
     ViewportManager::GetScreen<UIGameLevelStartScreen>()->Initialize({});
     Settle();
