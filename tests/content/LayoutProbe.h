@@ -78,6 +78,18 @@ public:
                                     HudOverMenu(above.canvasObject.Get(), s.object.Get())});
                 break;
             }
+            // The play screen shares the screen with the HUD: whichever is drawn on top, neither
+            // may lie on the other.
+            if (!IsPlayScreen(CanvasObjectOf(s.object.Get()))) continue;
+            for (int j = 0; j < s.first; ++j) {
+                const Item& below = items[static_cast<size_t>(j)];
+                if (below.canvas < lowest || below.canvas == s.canvas || !below.object || !IsHud(below.canvasObject.Get()))
+                    continue;
+                if (Area(Intersect(below.bounds, s.bounds)) <= MinimumArea) continue;
+                problems.push_back({std::string(s.text ? "text" : "control") + " '" + PathOf(s.object.Get()) +
+                                    "' lies on '" + PathOf(below.object.Get()) + "'"});
+                break;
+            }
         }
         for (size_t a = 0; a < subjects.size(); ++a)
             for (size_t b = a + 1; b < subjects.size(); ++b) {
@@ -199,6 +211,9 @@ private:
         for (auto* o = object; o; o = o->Parent())
             if (o->GetComponent<Engine::Canvas>()) top = o;
         return top;
+    }
+    static bool IsPlayScreen(const Engine::SceneObject* canvasObject) {
+        return canvasObject && canvasObject->Name() == "UIPlayMenuScreen";
     }
     static bool IsMenu(const Engine::SceneObject* canvasObject) {
         auto* screen = canvasObject ? canvasObject->GetComponent<NorvixGames::VixGUI::UIScreen>() : nullptr;
