@@ -10,6 +10,7 @@
 
 #include "LayoutProbe.h"
 #include "NorvixGames/MinimapSystem/LargeMap.h"
+#include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
@@ -104,6 +105,17 @@ protected:
             Check(context + " " + name + " tab " + manager->Panels()[i].panel->Name());
         }
     }
+    // The review dialog over what is shown, as the review manager opens it.
+    void VisitReviewDialog(const std::string& context) {
+        auto* dialog = ScreenNamed("ReviewDialog");
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetSortingOrder(NorvixGames::ReviewSystem::ReviewManager::DIALOG_SORTING_ORDER);
+        dialog->LoadScreen();
+        Settle();
+        Check(context + " ReviewDialog over " + CurrentScreen());
+        dialog->UnloadScreen();
+        Settle();
+    }
     void VisitMenus(const std::string& context, const std::vector<std::string>& names) {
         for (const auto& name : names) Visit(context, name);
     }
@@ -173,6 +185,7 @@ TEST_P(LayoutTest, TheShowroomsScreensKeepEveryControlAndTextWholeAndApart) {
     VisitMenus("showroom", {"UIMainMenuScreen", "UIMapSelectMenuScreen", "UISettingsMenuScreen", "UIDailySpinMenuScreen",
                             "UITutorialMenuScreen", "UIExitDialogScreen", "LocalizationMenuScreen", "LoadingScreen",
                             "UIVehicleSelectMenuScreen"});
+    VisitReviewDialog("showroom");
     Click("UIVehicleSelectMenuScreen", "List/Tabs/Tab Trailers");
     Check("showroom UIVehicleSelectMenuScreen (trailers)");
     Click("UIVehicleSelectMenuScreen", "List/Tabs/Tab Vehicles");
@@ -231,6 +244,8 @@ TEST_P(LayoutTest, TheMapsPlayScreenAndMenusKeepEveryControlAndTextWholeAndApart
     Settle();
     VisitMenus("map", {"UIPauseMenuScreen", "UISettingsMenuScreen", "UIDailySpinMenuScreen", "UITutorialMenuScreen",
                        "UIWeatherMenuScreen", "UIMapSelectMenuScreen", "UICarRepairingScreen", "UIExitDialogScreen"});
+    Show("UIPlayMenuScreen");
+    VisitReviewDialog("map");
     Report();
 }
 
