@@ -280,7 +280,8 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     photo->postProcessingMaterial = blit->blitMaterial;
 
     auto* canvas =
-        ScreenKit::ScaleWithScreen(UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay, root));
+        ScreenKit::ScaleWithScreen(UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay,
+                                                    root));
     canvas->SetSortingOrder(OverlaySortingOrder);
     auto* overlay = canvas->GetSceneObject();
     auto* vignette = ScreenKit::Stretched("Vignette", overlay)->GetSceneObject()->AddComponent<Engine::Image>();

@@ -128,7 +128,8 @@ void BuildSettingsScreen() {
 
     const std::vector<Tab> tabs = Tabs();
     // The tabs sit centred in a bar as wide as the narrowest window.
-    auto* bar = Kit::Box("Tabs", content, {Kit::MinimumLayoutWidth - 2.f * theme.spacing.padding, theme.spacing.rowHeight});
+    auto* bar = Kit::Box("Tabs", content,
+                         {Kit::MinimumLayoutWidth - 2.f * theme.spacing.padding, theme.spacing.rowHeight});
     auto* layout = bar->GetSceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(theme.spacing.gap);
     layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);

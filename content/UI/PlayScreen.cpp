@@ -52,9 +52,11 @@ struct Region {
     Vector2 size;
 };
 // Right edge, under the minimap, above the pedals: room for six buttons.
-const Region SideColumn{"SideButtons", {1.f, 1.f}, {-24.f, -260.f}, {SideButtonWidth, 6 * HudButtonHeight + 5 * RowGap}};
+const Region SideColumn{"SideButtons", {1.f, 1.f}, {-24.f, -260.f},
+                        {SideButtonWidth, 6 * HudButtonHeight + 5 * RowGap}};
 // Left of the minimap and the side buttons, under the compass strip, above the dashboard.
-const Region InteractionColumn{"Interactions", {1.f, 1.f}, {-260.f, -84.f}, {HelpWidth + RowGap + InteractionButtonWidth, 376.f}};
+const Region InteractionColumn{"Interactions", {1.f, 1.f}, {-260.f, -84.f},
+                               {HelpWidth + RowGap + InteractionButtonWidth, 8 * HudButtonHeight + 7 * RowGap}};
 // Left edge, over the steering controls.
 const Region VehicleColumn{"VehicleButtons", {0.f, 0.f}, {24.f, 112.f}, {140.f, 3 * 44.f + 2 * 12.f}};
 // Left edge, over the vehicle buttons and under the mission buttons.

@@ -61,7 +61,8 @@ public:
             if (!control) continue;
             auto same = std::find_if(subjects.begin(), subjects.end(),
                                      [&](const Subject& s) { return !s.text && s.object.Get() == control; });
-            if (same == subjects.end()) subjects.push_back({control, item.canvas, item.bounds, static_cast<int>(i), true});
+            if (same == subjects.end())
+                subjects.push_back({control, item.canvas, item.bounds, static_cast<int>(i), true});
             else same->bounds = Union(same->bounds, item.bounds);
         }
 
@@ -83,7 +84,8 @@ public:
             if (!IsPlayScreen(CanvasObjectOf(s.object.Get()))) continue;
             for (int j = 0; j < s.first; ++j) {
                 const Item& below = items[static_cast<size_t>(j)];
-                if (below.canvas < lowest || below.canvas == s.canvas || !below.object || !IsHud(below.canvasObject.Get()))
+                if (below.canvas < lowest || below.canvas == s.canvas || !below.object ||
+                    !IsHud(below.canvasObject.Get()))
                     continue;
                 if (Area(Intersect(below.bounds, s.bounds)) <= MinimumArea) continue;
                 problems.push_back({std::string(s.text ? "text" : "control") + " '" + PathOf(s.object.Get()) +
@@ -152,8 +154,9 @@ private:
                 bool cut = false;
                 for (const auto& g : c.glyphs) {
                     local = Union(local, g.rect);
-                    cut = cut || g.rect.XMin() < c.rect.XMin() - Tolerance || g.rect.XMax() > c.rect.XMax() + Tolerance ||
-                          g.rect.YMin() < c.rect.YMin() - Tolerance || g.rect.YMax() > c.rect.YMax() + Tolerance;
+                    cut = cut || g.rect.XMin() < c.rect.XMin() - Tolerance ||
+                          g.rect.XMax() > c.rect.XMax() + Tolerance || g.rect.YMin() < c.rect.YMin() - Tolerance ||
+                          g.rect.YMax() > c.rect.YMax() + Tolerance;
                 }
                 if (cut)
                     probe.cuts.push_back({"text \"" + c.text + "\" of '" + PathOf(item.object.Get()) +

@@ -10,8 +10,8 @@ class RectTransform;
 
 // The root of a drawn UI tree. A screen-space root canvas covers the screen with its lower-left
 // corner at the world origin, so world units under it are pixels; its rectangle is the screen size
-// divided by its scale factor (a canvas scaler's, else 1). A world-space canvas keeps the rectangle and pose it is given. Canvases with a higher
-// sorting order draw on top.
+// divided by its scale factor (a canvas scaler's, else 1). A world-space canvas keeps the rectangle
+// and pose it is given. Canvases with a higher sorting order draw on top.
 class Canvas : public Behaviour {
 public:
     enum class Mode { ScreenSpaceOverlay, WorldSpace };
