@@ -38,6 +38,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/services/ConsentDialogService.h"
 
@@ -59,6 +60,7 @@ void Usage() {
         "  --frames N          stop after N frames\n"
         "  --seconds S         stop after S seconds (default 3 headless without a script)\n"
         "  --fps F             target frame rate (default: the saved frame-rate setting)\n"
+        "  --size WxH          the screen (and window) size in pixels (default 1280x720)\n"
         "  Frames count from when the starting scene is up. F12 in the window saves a screenshot.");
 }
 
@@ -66,6 +68,22 @@ bool ParseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0' && out >= 0;
+}
+
+// "WxH" with both sides whole numbers of pixels in a sane range.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    constexpr long Smallest = 16, Largest = 16384;
+    const auto x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || text[0] == '-' || text[x + 1] == '-' || text[x + 1] == '+') return false;
+    if (w < Smallest || h < Smallest || w > Largest || h > Largest) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 bool ParseShowroomMode(const std::string& text, std::optional<Project::ShowroomSceneManager::ShowroomMode>& out) {
@@ -83,6 +101,7 @@ struct Options {
     std::optional<Project::ShowroomSceneManager::ShowroomMode> showroom;
     std::set<uint64_t> captureAt;
     double frames = 0, seconds = 0, fps = 0;
+    int width = 0, height = 0;
 };
 
 // Exit status for bad arguments, or -1 to go on.
@@ -110,6 +129,7 @@ int ParseArguments(int argc, char** argv, Options& o) {
         else if (arg == "--frames") ok = ParseNumber(value, o.frames);
         else if (arg == "--seconds") ok = ParseNumber(value, o.seconds);
         else if (arg == "--fps") ok = ParseNumber(value, o.fps) && o.fps > 0;
+        else if (arg == "--size") ok = ParseSize(value, o.width, o.height);
         else if (arg == "--capture-at") {
             std::stringstream list(value);
             for (std::string item; std::getline(list, item, ',');) {
@@ -333,6 +353,7 @@ int main(int argc, char** argv) {
 
     try {
         Engine::Runtime runtime;
+        if (o.width > 0) Engine::Screen::SetResolution(o.width, o.height);
         // A script replays the same play: its random draws (traffic paint, picks) repeat too.
         if (script) Engine::Random::InitState(1);
         // And it meets the navigation mesh at the same frame, not when a worker is done with it.

@@ -39,11 +39,14 @@ void Build3D() {
     }
 }
 
-// A scrolling list of 30 rows, each a themed face with a text.
-void BuildList() {
+// A scrolling list of 30 rows, each a themed face with a text; on a canvas scaled as the game's
+// are when asked.
+void BuildList(bool scaled = false) {
     using Kit = Content::ScreenKit;
     const auto& theme = Content::UITheme::Current();
-    auto* canvas = Engine::UI::CreateCanvas("List")->GetSceneObject();
+    auto* list = Engine::UI::CreateCanvas("List");
+    if (scaled) Kit::ScaleWithScreen(list);
+    auto* canvas = list->GetSceneObject();
     auto* viewport = Kit::Box("Viewport", canvas, {600.f, 640.f});
     viewport->GetSceneObject()->AddComponent<Engine::RectMask>();
     std::vector<Engine::RectTransform*> rows;
@@ -82,6 +85,24 @@ BENCHMARK(BM_ScreenFrame)
     ->Arg(static_cast<int>(Screen::None))
     ->Arg(static_cast<int>(Screen::Loading))
     ->Arg(static_cast<int>(Screen::List))
+    ->Unit(benchmark::kMillisecond);
+
+// The list on a canvas that scales with the window: its glyphs are made at their size on screen.
+void BM_ScaledListFrame(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Engine::Screen::SetResolution(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Build3D();
+    BuildList(true);
+    runtime.RunFor(0.1f);
+    auto& render = Engine::RenderService::Get();
+    render.RenderScreen();
+    for (auto _ : state) render.RenderScreen();
+}
+BENCHMARK(BM_ScaledListFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({900, 600})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

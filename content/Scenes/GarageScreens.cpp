@@ -44,7 +44,6 @@ using NorvixGames::VixGUI::UIScreen;
 
 // The garage screens leave the middle of the screen to the car: their controls sit in side panels.
 constexpr float PanelTop = 300.f;
-constexpr float SideX = 390.f;
 constexpr float SideWidth = 420.f;
 constexpr float PanelHeight = 580.f;
 // The panels sit a little high, leaving the bottom corners to the way back and on.
@@ -52,10 +51,18 @@ constexpr float PanelY = 40.f;
 
 const UITheme& Theme() { return UITheme::Current(); }
 
-Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string& name, float x, float width,
+enum class Side { Left, Right };
+
+// Held at the screen's side, so a narrow window keeps the panels whole and the car between them.
+Engine::RectTransform* SidePanel(Engine::SceneObject* content, const std::string& name, Side side, float width,
                                  float height = PanelHeight) {
     auto* panel = Kit::Panel(name, content, {width, height});
-    panel->SetAnchoredPosition({x, PanelY + (PanelHeight - height) * 0.5f});
+    const float x = side == Side::Left ? 0.f : 1.f;
+    panel->SetAnchorMin({x, 0.5f});
+    panel->SetAnchorMax({x, 0.5f});
+    panel->SetPivot({x, 0.5f});
+    const float inset = Theme().spacing.padding;
+    panel->SetAnchoredPosition({side == Side::Left ? inset : -inset, PanelY + (PanelHeight - height) * 0.5f});
     return panel;
 }
 
@@ -245,7 +252,7 @@ void BuildVehicleSelectMenu() {
     auto* screen = Kit::MakeScreen<S>("UIVehicleSelectMenuScreen", content);
 
     // The lists on the left: a tab per kind, a grid of select buttons under each.
-    auto* list = SidePanel(content, "List", -SideX, SideWidth + 40.f)->GetSceneObject();
+    auto* list = SidePanel(content, "List", Side::Left, SideWidth + 40.f)->GetSceneObject();
     auto* title = Kit::Title(list, "Garage", "Garage");
     auto* bar = Kit::Box("Tabs", list, {SideWidth, theme.spacing.rowHeight});
     auto* manager = content->AddComponent<Engine::TabbedPanelManager>();
@@ -287,7 +294,7 @@ void BuildVehicleSelectMenu() {
     screen->trailerButton = SelectButton<Project::UITrailerSelectButton>(screen->trailerContent->GetSceneObject(), "Trailer Button");
 
     // The details on the right: the picture, owned or the price, and the ways on.
-    auto* details = SidePanel(content, "Details", SideX, SideWidth)->GetSceneObject();
+    auto* details = SidePanel(content, "Details", Side::Right, SideWidth)->GetSceneObject();
     const float inner = SideWidth - theme.spacing.padding * 2.f;
     auto* pictureRect = Kit::Box("Picture", details, {inner, inner * 108.f / 192.f});
     screen->previewImage = pictureRect->GetSceneObject()->AddComponent<Engine::Image>();
@@ -324,24 +331,22 @@ void BuildCustomizationMenu() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<S>("UIVehicleCustomizationMenuScreen", content);
-    const Engine::Vector2 cell{150.f, 44.f};
+    const Engine::Vector2 cell{160.f, 44.f};
     struct List {
         const char* name;
         const char* caption;
         const char* entry;
-        float x;
+        Side side;
         int columns;
         Engine::Ref<Engine::RectTransform> S::*field;
     };
-    const float exteriorWidth = cell.x * 3.f + 16.f + theme.spacing.padding * 2.f;
-    const float interiorWidth = cell.x * 2.f + 8.f + theme.spacing.padding * 2.f;
     const List lists[] = {
-        {"Exterior", "Exterior", "Exterior", -640.f + theme.spacing.padding + exteriorWidth * 0.5f, 3, &S::exteriorButtonContent},
-        {"Interior", "Interior", "Interior", 640.f - theme.spacing.padding - interiorWidth * 0.5f, 2, &S::interiorButtonContent},
+        {"Exterior", "Exterior", "Exterior", Side::Left, 3, &S::exteriorButtonContent},
+        {"Interior", "Interior", "Interior", Side::Right, 2, &S::interiorButtonContent},
     };
     for (const List& entry : lists) {
         const float width = cell.x * entry.columns + 8.f * (entry.columns - 1) + theme.spacing.padding * 2.f;
-        auto* panel = SidePanel(content, entry.name, entry.x, width)->GetSceneObject();
+        auto* panel = SidePanel(content, entry.name, entry.side, width)->GetSceneObject();
         auto* heading = Caption(panel, "Title", entry.caption, entry.entry, width, theme.fontSizes.button);
         auto* area = Kit::Box("Buttons", panel, {width - theme.spacing.padding, 470.f});
         Grid(area, cell, entry.columns);
@@ -374,7 +379,7 @@ void BuildCustomizationMenu() {
 // The right-hand panel of an editor, `height` tall from the top of the garage panels, with its title.
 Engine::SceneObject* EditorPanel(Engine::SceneObject* content, const char* title, const char* entry, float height,
                                  std::vector<Engine::RectTransform*>& rows) {
-    auto* panel = SidePanel(content, "Panel", SideX, SideWidth, height)->GetSceneObject();
+    auto* panel = SidePanel(content, "Panel", Side::Right, SideWidth, height)->GetSceneObject();
     rows.push_back(Kit::Title(panel, title, entry));
     return panel;
 }

@@ -159,7 +159,7 @@ Project::GameLevel* ParkingLevel(SceneObject* levels) {
 // The scene's way to the level list: a button in the top-left corner that opens the list and
 // fills it from the level manager.
 void LevelListButton() {
-    auto* hud = UI::CreateCanvas(LevelScene::CanvasName);
+    auto* hud = ScreenKit::ScaleWithScreen(UI::CreateCanvas(LevelScene::CanvasName));
     hud->SetBand(CanvasBand::Hud);
     auto* canvas = hud->GetSceneObject();
     const UITheme& theme = UITheme::Current();

@@ -223,7 +223,7 @@ void NavigationHud::SetLargeMapOpen(bool open) {
 }
 
 void NavigationHud::Build() {
-    auto* canvas = UI::CreateCanvas(CanvasName);
+    auto* canvas = ScreenKit::ScaleWithScreen(UI::CreateCanvas(CanvasName));
     canvas->SetBand(CanvasBand::Hud);
     // Above the other HUD canvases: the large map covers the whole screen when it is on.
     canvas->SetSortingOrder(5);

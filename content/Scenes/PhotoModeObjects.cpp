@@ -279,7 +279,9 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     photo->blit = blit;
     photo->postProcessingMaterial = blit->blitMaterial;
 
-    auto* canvas = UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay, root);
+    auto* canvas =
+        ScreenKit::ScaleWithScreen(UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay,
+                                                    root));
     canvas->SetSortingOrder(OverlaySortingOrder);
     auto* overlay = canvas->GetSceneObject();
     auto* vignette = ScreenKit::Stretched("Vignette", overlay)->GetSceneObject()->AddComponent<Engine::Image>();

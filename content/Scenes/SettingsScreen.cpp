@@ -32,7 +32,7 @@ namespace {
 using Kit = ScreenKit;
 using Row = std::function<Engine::RectTransform*(Engine::SceneObject* panel)>;
 
-constexpr float TabWidth = 180.f;
+constexpr float TabWidth = 160.f;
 constexpr float PanelTop = 170.f;
 
 // A switch row with its setting component on the same object.
@@ -128,7 +128,9 @@ void BuildSettingsScreen() {
     auto* title = Kit::Title(content, "Settings", "Settings");
 
     const std::vector<Tab> tabs = Tabs();
-    auto* bar = Kit::Box("Tabs", content, {(TabWidth + theme.spacing.gap) * tabs.size(), theme.spacing.rowHeight});
+    // The tabs sit centred in a bar as wide as the narrowest window.
+    auto* bar = Kit::Box("Tabs", content,
+                         {Kit::MinimumLayoutWidth - 2.f * theme.spacing.padding, theme.spacing.rowHeight});
     auto* layout = bar->GetSceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(theme.spacing.gap);
     layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);

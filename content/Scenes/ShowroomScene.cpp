@@ -17,6 +17,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "content/Scenes/MapCameras.h"
 #include "content/Scenes/SceneKit.h"
+#include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -123,7 +124,7 @@ public:
 
 // The canvas of the garage's screen-edge icons, a HUD below every screen.
 void GuidanceCanvas(OnScreenNavigation* navigation) {
-    auto* canvas = UI::CreateCanvas(S::GuidanceCanvasName);
+    auto* canvas = ScreenKit::ScaleWithScreen(UI::CreateCanvas(S::GuidanceCanvasName));
     canvas->SetBand(CanvasBand::Hud);
     auto* icons = UI::CreateUIObject("Icons", canvas->GetSceneObject());
     icons->SetAnchorMin({0.f, 0.f});

@@ -51,7 +51,9 @@ void BuildLevelList() {
     Kit::Backdrop(content, true);
     const UITheme& theme = UITheme::Current();
     auto* title = Kit::Title(content, "Levels", "Levels");
-    auto* view = Kit::Box("LevelScroll", content, {Kit::RowWidth() * 1.8f, Tile + 2.f * theme.spacing.padding});
+    // As wide as the narrowest window allows; more tiles scroll.
+    auto* view = Kit::Box("LevelScroll", content,
+                          {Kit::MinimumLayoutWidth - 2.f * theme.spacing.padding, Tile + 2.f * theme.spacing.padding});
     view->GetSceneObject()->AddComponent<Engine::RectMask>();
     auto* scroll = view->GetSceneObject()->AddComponent<Engine::ScrollRect>();
     scroll->SetHorizontal(true);

@@ -57,15 +57,16 @@ SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std:
 
 } // namespace
 
-float MissionHud::RowCenterX() { return Margin + ButtonWidth / 2.f; }
+float MissionHud::RowCenterX() { return (Margin + ButtonWidth / 2.f) * Kit::ScaleFactor(); }
 
 float MissionHud::RowCenterY(Row row) {
     const float step = ButtonHeight + UITheme::Current().spacing.gap;
-    return static_cast<float>(Screen::Height()) - (Margin + ButtonHeight / 2.f + static_cast<int>(row) * step);
+    return static_cast<float>(Screen::Height()) -
+           (Margin + ButtonHeight / 2.f + static_cast<int>(row) * step) * Kit::ScaleFactor();
 }
 
 void MissionHud::BuildMapHud(Mission* mission) {
-    auto* hud = UI::CreateCanvas(CanvasName);
+    auto* hud = Kit::ScaleWithScreen(UI::CreateCanvas(CanvasName));
     hud->SetBand(CanvasBand::Hud);
     auto* canvas = hud->GetSceneObject();
     MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
@@ -82,7 +83,7 @@ void MissionHud::BuildMapHud(Mission* mission) {
 
 void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     const UITheme& theme = UITheme::Current();
-    auto* hud = UI::CreateCanvas("MissionProgressHud");
+    auto* hud = Kit::ScaleWithScreen(UI::CreateCanvas("MissionProgressHud"));
     hud->SetBand(CanvasBand::Hud);
     auto* canvas = hud->GetSceneObject();
     // Under the compass strip, which takes the top centre.

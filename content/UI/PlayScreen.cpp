@@ -35,8 +35,41 @@ using S = Project::UIPlayMenuScreen;
 
 constexpr float Square = 64.f;
 constexpr float SideButtonWidth = 180.f;
-// Below the minimap of the navigation HUD, which holds the top right corner.
-constexpr float SideColumnTop = -260.f;
+constexpr float HudButtonHeight = 40.f;
+constexpr float HelpWidth = 40.f;
+constexpr float InteractionButtonWidth = 172.f;
+constexpr float RowGap = 8.f;
+
+// The play screen's groups, each in a column of its own. The canvas is 720 units high and at least
+// 1080 wide; the navigation HUD holds the top right corner (its minimap is 244 units from the top
+// and the right edge) and the top middle (the compass strip, 68 from the top), the mission HUD the
+// top left down to 240 from the top. Each column lists its rows from its top edge, so a new row
+// goes at the end of its table and the column keeps room for it.
+struct Region {
+    const char* name;
+    Vector2 anchor;
+    // From the anchor to the column's corner at the anchor.
+    Vector2 offset;
+    Vector2 size;
+};
+// Right edge, under the minimap, above the pedals: room for six buttons.
+const Region SideColumn{"SideButtons", {1.f, 1.f}, {-24.f, -260.f},
+                        {SideButtonWidth, 6 * HudButtonHeight + 5 * RowGap}};
+// Left of the minimap and the side buttons, under the compass strip, above the dashboard.
+const Region InteractionColumn{"Interactions", {1.f, 1.f}, {-260.f, -84.f},
+                               {HelpWidth + RowGap + InteractionButtonWidth, 8 * HudButtonHeight + 7 * RowGap}};
+// Left edge, over the steering controls.
+const Region VehicleColumn{"VehicleButtons", {0.f, 0.f}, {24.f, 112.f}, {140.f, 3 * 44.f + 2 * 12.f}};
+// Left edge, over the vehicle buttons and under the mission buttons.
+const Region StatisticsColumn{"Statistics", {0.f, 0.f}, {24.f, 284.f}, {200.f, 4 * 40.f + 3 * RowGap}};
+
+Engine::RectTransform* Column(Engine::SceneObject* parent, const Region& region) {
+    return ScreenKit::Pinned(region.name, parent, region.anchor, region.offset, region.size);
+}
+// Stacks the rows from the column's top edge down.
+void StackFromTop(Engine::RectTransform* column, const std::vector<Engine::RectTransform*>& rows, float gap) {
+    ScreenKit::StackDown(rows, column->SizeDelta().y * 0.5f, 0.f, gap);
+}
 
 // The HUD's buttons are small: their labels take the caption size.
 void Caption(Engine::Button* button) {
@@ -123,15 +156,16 @@ const std::vector<InteractionRow> InteractionRows = {
 
 void InteractionButtons(S* screen, Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
-    auto* column = Kit::Pinned("Interactions", content, {1.f, 0.5f}, {-M, 40.f}, {SideButtonWidth + 60.f, 400.f});
+    auto* column = Column(content, InteractionColumn);
     std::vector<Engine::RectTransform*> rows;
     for (const auto& row : InteractionRows) {
         auto* line = Kit::Box(std::string("Interaction ") + Project::Constants::InputName(row.input).data(),
-                              column->GetSceneObject(), {SideButtonWidth + 60.f, 40.f});
-        auto* help = Kit::Pinned("Help", line->GetSceneObject(), {0.f, 0.5f}, {}, {40.f, 40.f});
+                              column->GetSceneObject(), {InteractionColumn.size.x, HudButtonHeight});
+        auto* help = Kit::Pinned("Help", line->GetSceneObject(), {0.f, 0.5f}, {}, {HelpWidth, HudButtonHeight});
         Kit::Face(help)->SetColor(theme.palette.overlay);
         Kit::Label(help->GetSceneObject(), row.help, theme.fontSizes.caption);
-        auto* button = Kit::Pinned("Button", line->GetSceneObject(), {1.f, 0.5f}, {}, {SideButtonWidth, 40.f});
+        auto* button = Kit::Pinned("Button", line->GetSceneObject(), {1.f, 0.5f}, {},
+                                   {InteractionButtonWidth, HudButtonHeight});
         Kit::Face(button)->SetColor(theme.palette.accent);
         auto* control = button->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
         control->inputName = std::string(Project::Constants::InputName(row.input));
@@ -141,7 +175,7 @@ void InteractionButtons(S* screen, Engine::SceneObject* content) {
         screen->interactionInputs.push_back({row.input, button->GetSceneObject(), help->GetSceneObject()});
         rows.push_back(line);
     }
-    Kit::StackDown(rows, 200.f);
+    StackFromTop(column, rows, RowGap);
 }
 
 // A round gauge: a dark face, a needle turning about the centre and a caption.
@@ -189,7 +223,7 @@ void Dashboard(S* screen, Engine::SceneObject* content) {
     screen->vehicleDashboard = dashboard;
 }
 
-// The buttons on the right edge, under the minimap.
+// The buttons on the right edge, under the minimap, in this order from the top.
 void SideButtons(S* screen, Engine::SceneObject* content) {
     struct Entry {
         Engine::Ref<Engine::Button> S::*field;
@@ -203,22 +237,21 @@ void SideButtons(S* screen, Engine::SceneObject* content) {
         {&S::droneModeButton, "Drone", "Drone"},
         {&S::photoModeButton, "Photo", "Photo"},
     };
-    const UITheme& theme = UITheme::Current();
-    auto* column = Kit::Pinned("SideButtons", content, {1.f, 1.f}, {-theme.spacing.padding, SideColumnTop},
-                               {SideButtonWidth, 300.f});
+    auto* column = Column(content, SideColumn);
     std::vector<Engine::RectTransform*> rows;
     for (const auto& e : entries) {
-        screen->*e.field = Kit::Button(column->GetSceneObject(), e.name, e.caption, {}, {SideButtonWidth, 44.f});
+        screen->*e.field =
+            Kit::Button(column->GetSceneObject(), e.name, e.caption, {}, {SideButtonWidth, HudButtonHeight});
         Caption((screen->*e.field).Get());
         rows.push_back(Kit::RectOf((screen->*e.field).Get()));
     }
-    Kit::StackDown(rows, 150.f);
+    StackFromTop(column, rows, RowGap);
 }
 
 // The vehicle's own buttons in a column on the left, over the steering controls.
 void VehicleButtons(Engine::SceneObject* vehicleInputs) {
     const UITheme& theme = UITheme::Current();
-    auto* column = Kit::Pinned("VehicleButtons", vehicleInputs, {0.f, 0.f}, {M, M + Step}, {140.f, 180.f});
+    auto* column = Column(vehicleInputs, VehicleColumn);
     std::vector<Engine::RectTransform*> rows;
     auto button = [&](const char* name, const char* caption) {
         auto* b = Kit::Button(column->GetSceneObject(), name, caption, {}, {140.f, 44.f});
@@ -238,13 +271,13 @@ void VehicleButtons(Engine::SceneObject* vehicleInputs) {
         image->SetRaycastTarget(false);
         (on ? drift->activeState : drift->inactiveState) = dot->GetSceneObject();
     }
-    Kit::StackDown(rows, 90.f);
+    StackFromTop(column, rows, 12.f);
 }
 
 // The running scores on the left edge, under the mission buttons.
 void StatisticsPanel(Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
-    auto* column = Kit::Pinned("Statistics", content, {0.f, 1.f}, {theme.spacing.padding, -270.f}, {200.f, 200.f});
+    auto* column = Column(content, StatisticsColumn);
     auto* panel = column->GetSceneObject()->AddComponent<Project::UIVehicleStatisticsPanel>();
     using P = Project::UIVehicleStatisticsPanel;
     struct Row {
@@ -274,24 +307,24 @@ void StatisticsPanel(Engine::SceneObject* content) {
         panel->*row.text = text;
         boxes.push_back(box);
     }
-    Kit::StackDown(boxes, 100.f);
+    StackFromTop(column, boxes, RowGap);
 }
 
-// Credit gains rise under the compass, losses beside them.
+// Credit gains rise under the compass, losses beside them, both clear of the interaction column.
 void CreditBox(Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
     auto* area = Kit::Pinned("CreditBox", content, {0.5f, 1.f}, {0.f, -90.f}, {400.f, 120.f});
     auto* box = area->GetSceneObject()->AddComponent<Project::UICreditBox>();
     auto effect = [&](const char* name, float x, Engine::Color color) {
-        auto* rect = Kit::Box(name, area->GetSceneObject(), {180.f, 40.f});
+        auto* rect = Kit::Box(name, area->GetSceneObject(), {110.f, 40.f});
         rect->SetAnchoredPosition({x, -30.f});
         auto* number = rect->GetSceneObject()->AddComponent<Engine::FloatingNumber>();
         number->text = Kit::Label(rect->GetSceneObject(), "0", theme.fontSizes.body);
         number->text->SetColor(color);
         return number;
     };
-    box->increaseEffect = effect("Increase", -60.f, theme.palette.accent);
-    box->decreaseEffect = effect("Decrease", 60.f, {0.95f, 0.35f, 0.3f, 1.f});
+    box->increaseEffect = effect("Increase", -130.f, theme.palette.accent);
+    box->decreaseEffect = effect("Decrease", -10.f, {0.95f, 0.35f, 0.3f, 1.f});
 }
 
 // The parking hold: a ring that fills in the middle of the screen.

@@ -6,7 +6,9 @@
 #include "NorvixGames/VixGUI/MultiSwitch/TextMultiSwitch.h"
 #include "content/UI/UITheme.h"
 #include "engine/localization/LocalizeStringEvent.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ControlsSlider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -49,6 +51,23 @@ Engine::RectTransform* Caption(Engine::SceneObject* row, const std::string& capt
     return rect;
 }
 } // namespace
+
+// Landscape phones differ in width: the height decides the size of everything.
+constexpr float MatchHeight = 1.f;
+
+Engine::Canvas* ScreenKit::ScaleWithScreen(Engine::Canvas* canvas) {
+    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
+    if (!scaler) scaler = canvas->GetSceneObject()->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+    scaler->SetMatchWidthOrHeight(MatchHeight);
+    return canvas;
+}
+
+float ScreenKit::ScaleFactor() {
+    return Engine::CanvasScaler::ScreenSizeFactor({ReferenceWidth, ReferenceHeight}, MatchHeight,
+                                                  Engine::Screen::Width(), Engine::Screen::Height());
+}
 
 Engine::RectTransform* ScreenKit::RectOf(const Engine::Component* component) {
     return static_cast<Engine::RectTransform*>(component->GetTransform());

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Button;
+class Canvas;
 class Component;
 class ControlsSlider;
 class Image;
@@ -31,6 +32,16 @@ namespace Content {
 class ScreenKit {
 public:
     static constexpr float FadeDuration = 0.25f;
+    // Every screen is laid out on a canvas of this height, its width following the window's shape:
+    // the narrowest window the layouts are made for (3:2) gives 1080 wide.
+    static constexpr float ReferenceWidth = 1280.f;
+    static constexpr float ReferenceHeight = 720.f;
+    static constexpr float MinimumLayoutWidth = 1080.f;
+
+    // Scales a screen-space canvas with the window as every game canvas is.
+    static Engine::Canvas* ScaleWithScreen(Engine::Canvas* canvas);
+    // Screen pixels per canvas unit of such a canvas at the current screen size.
+    static float ScaleFactor();
 
     // The rectangle of a UI component's object.
     static Engine::RectTransform* RectOf(const Engine::Component* component);
@@ -106,7 +117,7 @@ public:
     template <class TScreen>
     static TScreen* MakeScreen(const std::string& name, Engine::SceneObject*& content) {
         using namespace NorvixGames::FlexAnimation;
-        auto* object = Engine::UI::CreateCanvas(name)->GetSceneObject();
+        auto* object = ScaleWithScreen(Engine::UI::CreateCanvas(name))->GetSceneObject();
         auto* screen = object->AddComponent<TScreen>();
 
         content = Stretched("Content", object)->GetSceneObject();

@@ -395,7 +395,7 @@ constexpr const char* HudTour =
     "at 580 capture hud-pause.png\n"
     "at 582 press Pause\n"
     "at 583 release Pause\n"
-    "at 610 click 1180 198\n"
+    "at 610 click 1180 248\n"
     "at 650 capture hud-photo.png\n"
     "at 652 click 214 103\n"
     "at 700 click 214 61\n"

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasList.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -63,14 +64,21 @@ void Canvas::OnDisable() {
     if (auto* list = CanvasList::Existing()) list->Remove(this);
 }
 
+float Canvas::ScaleFactor() const {
+    auto* scaler = GetComponent<CanvasScaler>();
+    return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(Screen::Width(), Screen::Height()) : 1.f;
+}
+
 void Canvas::LateUpdate() {
-    if (renderMode == Mode::ScreenSpaceOverlay && (Screen::Width() != fittedWidth || Screen::Height() != fittedHeight))
+    if (renderMode == Mode::ScreenSpaceOverlay &&
+        (Screen::Width() != fittedWidth || Screen::Height() != fittedHeight || ScaleFactor() != fittedScale))
         FitToScreen();
 }
 
 void Canvas::FitToScreen() {
     fittedWidth = Screen::Width();
     fittedHeight = Screen::Height();
+    fittedScale = ScaleFactor();
     if (renderMode != Mode::ScreenSpaceOverlay || !IsRootCanvas()) return;
     auto* rect = GetRectTransform();
     if (!rect) return;
@@ -78,8 +86,9 @@ void Canvas::FitToScreen() {
     rect->SetAnchorMin(Vector2::Zero());
     rect->SetAnchorMax(Vector2::Zero());
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({w, h});
-    rect->SetLocalScale(Vector3::One());
+    // World units under the canvas stay screen pixels; its own units are pixels over the factor.
+    rect->SetSizeDelta({w / fittedScale, h / fittedScale});
+    rect->SetLocalScale({fittedScale, fittedScale, 1.f});
     rect->SetLocalRotation(Quaternion::Identity());
     rect->SetLocalPosition({w * 0.5f, h * 0.5f, 0.f});
 }

@@ -13,11 +13,11 @@ class RectTransform;
 // whatever the sorting orders; the sorting order places a canvas within its band.
 enum class CanvasBand { Hud, Screen, Dialog, Loading };
 
-// The root of a drawn UI tree. A screen-space root canvas covers the screen: its rectangle is the
-// screen size in pixels with the lower-left corner at the world origin, so world units under it are
-// pixels. A world-space canvas keeps the rectangle and pose it is given. Canvases draw and take
-// pointer hits in one order: by band, then by sorting order (higher on top), then the one enabled
-// later on top.
+// The root of a drawn UI tree. A screen-space root canvas covers the screen with its lower-left
+// corner at the world origin, so world units under it are pixels; its rectangle is the screen size
+// divided by its scale factor (a canvas scaler's, else 1). A world-space canvas keeps the rectangle
+// and pose it is given. Canvases draw and take pointer hits in one order: by band, then by sorting
+// order (higher on top), then the one enabled later on top.
 class Canvas : public Behaviour {
 public:
     enum class Mode { ScreenSpaceOverlay, WorldSpace };
@@ -44,6 +44,8 @@ public:
     // The outermost canvas this one belongs to (itself when it is a root).
     Canvas* RootCanvas() const;
     RectTransform* GetRectTransform() const;
+    // Screen pixels per canvas unit: its canvas scaler's factor for the screen, else 1.
+    float ScaleFactor() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,6 +61,7 @@ private:
     bool blocksInputBelow = false;
     int fittedWidth = 0;
     int fittedHeight = 0;
+    float fittedScale = 1.f;
     Ref<Camera> worldCamera;
 };
 

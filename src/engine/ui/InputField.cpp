@@ -8,7 +8,9 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 
@@ -76,6 +78,7 @@ void InputField::SetCaretPosition(int value) {
 
 void InputField::SetTextComponent(Text* value) {
     textComponent = value;
+    if (value) value->SetWrap(false);
     Refresh();
 }
 
@@ -155,17 +158,53 @@ void InputField::OnEnable() {
 
 void InputField::Update() {
     Selectable::Update();
+    // A layout that resizes the text changes how much of it fits.
+    if (auto* shown = textComponent.Get(); shown && shown->GetRectTransform() &&
+                                           shown->GetRectTransform()->GetRect().width != shownWidth)
+        Refresh();
     if (!IsFocused() || caretBlinkRate <= 0.f) return;
     bool wasOn = std::fmod(blinkClock * caretBlinkRate, 1.f) < 0.5f;
     blinkClock += Time::UnscaledDeltaTime();
     if ((std::fmod(blinkClock * caretBlinkRate, 1.f) < 0.5f) != wasOn) Refresh();
 }
 
+int InputField::Scroll(const std::vector<float>& advances, float caretWidth, float width) {
+    const int length = static_cast<int>(advances.size());
+    auto span = [&](int from, int to) {
+        float sum = caretWidth;
+        for (int i = from; i < to; ++i) sum += advances[static_cast<size_t>(i)];
+        return sum;
+    };
+    // Unfocused, the field shows its text from the start.
+    const int anchor = IsFocused() ? caret : 0;
+    drawStart = std::clamp(drawStart, 0, length);
+    if (!IsFocused()) drawStart = 0;
+    if (anchor < drawStart) drawStart = anchor;
+    while (drawStart < anchor && span(drawStart, anchor) > width) ++drawStart;
+    int end = anchor;
+    while (end < length && span(drawStart, end + 1) <= width) ++end;
+    // Room left after the last character takes back characters before the start.
+    while (end == length && drawStart > 0 && span(drawStart - 1, end) <= width) --drawStart;
+    return end;
+}
+
 void InputField::Refresh() {
     if (auto* shown = textComponent.Get()) {
-        std::string display = text;
+        auto offsets = Offsets(text);
+        auto* rect = shown->GetRectTransform();
+        shownWidth = rect ? rect->GetRect().width : 0.f;
+        int end = Length();
+        if (shownWidth > 0.f) {
+            const float caretWidth =
+                IsFocused() ? TextLayout::Advances(CaretMark, shown->FontSize()).front() : 0.f;
+            end = Scroll(TextLayout::Advances(text, shown->FontSize()), caretWidth, shownWidth);
+        } else {
+            drawStart = 0;
+        }
+        const size_t from = offsets[static_cast<size_t>(drawStart)], to = offsets[static_cast<size_t>(end)];
+        std::string display = text.substr(from, to - from);
         bool caretOn = caretBlinkRate <= 0.f || std::fmod(blinkClock * caretBlinkRate, 1.f) < 0.5f;
-        if (IsFocused() && caretOn) display.insert(Offsets(text)[static_cast<size_t>(caret)], CaretMark);
+        if (IsFocused() && caretOn) display.insert(offsets[static_cast<size_t>(caret)] - from, CaretMark);
         if (display != shown->GetText()) shown->SetText(std::move(display));
     }
     if (auto* hint = placeholder.Get()) {

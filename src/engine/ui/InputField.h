@@ -15,7 +15,8 @@ class Text;
 // keyboard text goes in at the caret, and Backspace, Delete, Left, Right, Home, End and Return
 // edit it. Its text component shows the text with the caret mark at the caret while focused (the
 // mark blinks); the placeholder shows while the text is empty. The text is always valid UTF-8
-// and one line; the character limit counts characters, not bytes.
+// and one line; the character limit counts characters, not bytes. A text wider than the field
+// stays on one line: the field shows the part around the caret and scrolls as the caret moves.
 class InputField : public Selectable, public ITextInputHandler {
 public:
     // Drawn at the caret while focused.
@@ -44,7 +45,10 @@ public:
     bool IsFocused() const { return HasSelection(); }
 
     Engine::Text* TextComponent() const { return textComponent.Get(); }
+    // Stops it wrapping: the field keeps its text on one line.
     void SetTextComponent(Engine::Text* value);
+    // The first character shown.
+    int DrawStart() const { return drawStart; }
     Engine::Graphic* Placeholder() const { return placeholder.Get(); }
     void SetPlaceholder(Engine::Graphic* value);
 
@@ -60,6 +64,8 @@ private:
     void Set(std::string_view value, bool notify);
     void Changed();
     void Refresh();
+    // Moves the shown part so the caret stays in it; returns the part's end.
+    int Scroll(const std::vector<float>& advances, float caretWidth, float width);
     int Length() const;
 
     std::string text;
@@ -68,6 +74,8 @@ private:
     float caretBlinkRate = 0.85f;
     float blinkClock = 0.f;
     bool editing = false;
+    int drawStart = 0;
+    float shownWidth = -1.f;
     Ref<Engine::Text> textComponent;
     Ref<Engine::Graphic> placeholder;
 };

@@ -9,7 +9,8 @@ void Text::PopulateCommands(const UIDrawContext& context) {
     auto* rect = GetRectTransform();
     if (!rect || text.empty()) return;
     Color color = DrawColor(context);
-    TextLayout::Submit(*this, context, text, rect->GetRect(), alignment, TextLayout::Plain(text, {color, fontSize}), color);
+    TextLayout::Submit(*this, context, text, rect->GetRect(), alignment, TextLayout::Plain(text, {color, fontSize}),
+                       color, wrap);
 }
 
 } // namespace Engine

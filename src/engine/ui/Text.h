@@ -12,7 +12,8 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
-// A plain text element, wrapped at its rectangle's width and cut at its edges.
+// A plain text element, wrapped at its rectangle's width (unless wrapping is off) and cut at its
+// edges.
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return text; }
@@ -21,6 +22,9 @@ public:
     void SetFontSize(int value) { fontSize = value; }
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
+    // Off keeps each line whole, however long; what passes the rectangle is cut.
+    bool Wrap() const { return wrap; }
+    void SetWrap(bool value) { wrap = value; }
 
     void PopulateCommands(const UIDrawContext& context) override;
 
@@ -28,6 +32,7 @@ private:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -164,9 +165,36 @@ void Measure(Line& line, float fallbackAscender, float fallbackHeight) {
     }
 }
 
+// Screen pixels per local unit of a text on a scaled screen canvas, in steps of 1/64 so that float
+// noise makes no new glyph sizes; 1 elsewhere (a world-space text would make a size per distance).
+float PixelScale(const Graphic& source, const Affine2D& toScreen) {
+    const Canvas* canvas = source.GetCanvas();
+    if (!canvas || canvas->RootCanvas()->RenderMode() != Canvas::Mode::ScreenSpaceOverlay) return 1.f;
+    const float scale = std::sqrt(std::abs(toScreen.m00 * toScreen.m11 - toScreen.m01 * toScreen.m10));
+    if (!std::isfinite(scale) || scale <= 0.f) return 1.f;
+    const float stepped = std::round(scale * 64.f) / 64.f;
+    return stepped > 0.f ? stepped : 1.f;
+}
+
 } // namespace
 
-std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment) {
+std::vector<float> TextLayout::Advances(std::string_view text, int size) {
+    const std::u32string codepoints = DecodeUtf8(text);
+    std::vector<float> advances(codepoints.size(), 0.f);
+    Font* font = Font::Get(Font::Style::Regular);
+    if (!font) return advances;
+    size = std::max(size, 1);
+    const GlyphBitmap* previous = nullptr;
+    for (size_t i = 0; i < codepoints.size(); ++i) {
+        const GlyphBitmap& glyph = font->Glyph(codepoints[i], size);
+        advances[i] = glyph.advance + (previous ? font->Kerning(*previous, glyph, size) : 0.f);
+        previous = &glyph;
+    }
+    return advances;
+}
+
+std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment,
+                                           bool wrap) {
     std::vector<GlyphQuad> quads;
     Font* regular = Font::Get(Font::Style::Regular);
     if (!regular || chars.empty()) return quads;
@@ -195,7 +223,7 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
         }
         const GlyphBitmap& glyph = font->Glyph(sc.codepoint, size);
         if (previous && previousFont == font) pen += font->Kerning(*previous, glyph, size);
-        if (sc.codepoint != U' ' && pen + glyph.advance > rect.width && !line->items.empty()) {
+        if (wrap && sc.codepoint != U' ' && pen + glyph.advance > rect.width && !line->items.empty()) {
             // Wrap at the last space, or before this character when the word fills the line.
             Line next;
             if (breakAt > 0 && breakAt < static_cast<int>(line->items.size())) {
@@ -240,7 +268,7 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
 }
 
 void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
-                        TextAnchor alignment, const std::vector<StyledChar>& chars, Color color) {
+                        TextAnchor alignment, const std::vector<StyledChar>& chars, Color color, bool wrap) {
     if (!(rect.width > 0.f && rect.height > 0.f) || text.empty() || color.a <= 0.f) return;
     UIDrawCommand command;
     command.kind = UIDrawKind::Glyphs;
@@ -249,7 +277,18 @@ void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std
     command.toScreen = context.toScreen;
     command.color = color;
     command.text = text;
-    command.glyphs = Arrange(chars, rect, alignment);
+    const float scale = PixelScale(source, context.toScreen);
+    if (scale == 1.f) {
+        command.glyphs = Arrange(chars, rect, alignment, wrap);
+    } else {
+        // Glyphs are made at the size they take on screen, so a scaled canvas stays sharp.
+        std::vector<StyledChar> scaled = chars;
+        for (auto& c : scaled) c.style.size = std::max(1, static_cast<int>(std::lround(c.style.size * scale)));
+        command.glyphs = Arrange(scaled, Rect(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale),
+                                 alignment, wrap);
+        for (auto& g : command.glyphs)
+            g.rect = Rect(g.rect.x / scale, g.rect.y / scale, g.rect.width / scale, g.rect.height / scale);
+    }
     if (command.glyphs.empty()) return;
     context.sink.Submit(command);
 }

@@ -39,13 +39,19 @@ public:
     // and <br> for a line break. A tag it does not know, or a close without its open, stays text.
     static std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& base);
 
-    // Glyphs in the rectangle's coordinates; nothing when no font can be read.
-    static std::vector<GlyphQuad> Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment);
+    // Glyphs in the rectangle's coordinates; nothing when no font can be read. Without `wrap` only
+    // line breaks start a new line.
+    static std::vector<GlyphQuad> Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment,
+                                          bool wrap = true);
+
+    // How far each character of a plain one-line text moves the pen at that size, the kerning with
+    // the character before it included; all zero when no font can be read.
+    static std::vector<float> Advances(std::string_view text, int size);
 
     // Sends the element's glyph run, cut at its rectangle; nothing for an empty text, a rectangle
     // of no area or a text without glyphs.
     static void Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
-                       TextAnchor alignment, const std::vector<StyledChar>& chars, Color color);
+                       TextAnchor alignment, const std::vector<StyledChar>& chars, Color color, bool wrap = true);
 };
 
 } // namespace Engine

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "TestSupport/UITest.h"
+#include "engine/render/UIDrawCommands.h"
+#include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -110,3 +113,47 @@ TEST_F(InputFieldTest, ThePlaceholderShowsWhileEmptyAndTheCaretBlinks) {
 }
 
 } // namespace
+
+// The plate's twelve W's are wider than the field: it shows one line around the caret and scrolls
+// with it, and every glyph drawn lies inside the text's rectangle.
+TEST_F(InputFieldTest, ATextWiderThanTheFieldStaysOnOneLineAndScrollsToTheCaret) {
+    field->TextComponent()->SetFontSize(28);
+    Place(field->GetComponent<RectTransform>(), At, {200.f, 60.f});
+    Focus();
+    events->TextInput("WWWWWWWWWWWW");
+    auto drawnLines = [&] {
+        RecordingUIDrawSink sink;
+        CanvasDrawer::DrawAll(sink);
+        std::set<float> baselines;
+        for (const auto& c : sink.Commands())
+            if (c.kind == UIDrawKind::Glyphs && c.source.Get() == field->TextComponent())
+                for (const auto& g : c.glyphs) {
+                    EXPECT_GE(g.rect.XMin(), c.rect.XMin() - 2.f) << c.text;
+                    EXPECT_LE(g.rect.XMax(), c.rect.XMax() + 2.f) << c.text;
+                    if (g.codepoint == U'W') baselines.insert(g.rect.YMin());
+                }
+        return baselines.size();
+    };
+    const std::string atEnd = Shown();
+    EXPECT_EQ(atEnd.back(), '|') << "the caret at the end is shown";
+    EXPECT_LT(atEnd.size(), std::string("WWWWWWWWWWWW|").size());
+    EXPECT_GT(field->DrawStart(), 0);
+    EXPECT_EQ(drawnLines(), 1u);
+
+    events->KeyDown(KeyCode::Home);
+    EXPECT_EQ(field->DrawStart(), 0);
+    EXPECT_EQ(Shown().front(), '|');
+    EXPECT_EQ(drawnLines(), 1u);
+    // Walking right keeps the caret in view.
+    for (int i = 0; i < 12; ++i) {
+        events->KeyDown(KeyCode::RightArrow);
+        EXPECT_NE(Shown().find('|'), std::string::npos) << i;
+    }
+    EXPECT_EQ(Shown(), atEnd);
+    EXPECT_EQ(field->GetText(), "WWWWWWWWWWWW") << "the text itself is whole";
+
+    // A short text after a long one shows whole from its start.
+    field->SetText("AB");
+    EXPECT_EQ(field->DrawStart(), 0);
+    EXPECT_EQ(Shown(), "AB|");
+}
