@@ -68,6 +68,11 @@ void Ground(SceneObject* root) {
 // The road as flat slabs between consecutive centreline points, with kerbs on the curves.
 void Road(SceneObject* root) {
     auto* road = SceneObject::Create("Road", root);
+    // The lay-by where the player's car is parked, beside the south straight, level with the road.
+    const float layByDepth = 6.f;
+    SceneKit::Box("LayBy", road,
+                  {MapScene::CarPosition.x, -0.04f, -MapRoad::CurveRadius - MapRoad::RoadWidth / 2.f - layByDepth / 2.f + 0.1f},
+                  {24.f, 0.1f, layByDepth + 0.2f}, Asphalt);
     const auto& points = MapRoad::Centerline();
     for (size_t i = 0; i < points.size(); ++i) {
         Vector3 a = points[i], b = points[(i + 1) % points.size()];
