@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "NorvixGames/PhotoMode/PhotoMode.h"
@@ -20,6 +21,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/vehicles/VehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "engine/packages/RoadTraffic.h"
 #include "engine/packages/Sky.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -59,6 +61,31 @@ TEST_F(MapSceneTest, TheDayManagerRunsTheSkyThatTintsTheSun) {
     EXPECT_EQ(sky->Time().Hours(), 12);
     EXPECT_GT(sky->SkyColor().b, dawn.b);
     EXPECT_GT(sky->sun->Intensity(), dawnSun);
+}
+
+// A minute and a half of the map's traffic with the player's car left parked: the cars use both
+// lanes, keep going round the loop and leave the parked car where it stands.
+TEST_F(MapSceneTest, TheTrafficFlowsOnBothLanesAndLeavesTheParkedCarAlone) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }));
+    auto* parked = Project::GameManager::PlayerVehicle()->GetTransform();
+    runtime->RunFor(3.f);
+    const Engine::Vector3 parkedAt = parked->Position();
+    auto* traffic = Engine::SceneObject::Find("Traffic")->GetComponent<Engine::RoadTraffic>();
+    ASSERT_NE(traffic, nullptr);
+    int standing = 0, moving = 0;
+    std::set<int> lanes;
+    for (int sample = 0; sample < 9; ++sample) {
+        runtime->RunFor(10.f);
+        for (const auto& car : traffic->Pool()) {
+            if (!car || !car->GetSceneObject()->ActiveSelf()) continue;
+            lanes.insert(car->LaneIndex());
+            (std::abs(car->Controller()->Speed()) < 1.f ? standing : moving)++;
+        }
+    }
+    EXPECT_EQ(lanes.size(), 2u);
+    EXPECT_GT(moving, 5 * standing) << standing << " standing, " << moving << " moving";
+    // Never pushed; it settles by a few millimetres a second on its own.
+    EXPECT_LT((parked->Position() - parkedAt).Magnitude(), 0.5f);
 }
 
 // From the foot of the hill on the north straight, each way and at a crawl, a town speed and
