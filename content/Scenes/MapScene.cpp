@@ -68,6 +68,11 @@ void Ground(SceneObject* root) {
 // The road as flat slabs between consecutive centreline points, with kerbs on the curves.
 void Road(SceneObject* root) {
     auto* road = SceneObject::Create("Road", root);
+    // The lay-by where the player's car is parked, beside the south straight, level with the road.
+    const float layByDepth = 6.f;
+    SceneKit::Box("LayBy", road,
+                  {MapScene::CarPosition.x, -0.04f, -MapRoad::CurveRadius - MapRoad::RoadWidth / 2.f - layByDepth / 2.f + 0.1f},
+                  {24.f, 0.1f, layByDepth + 0.2f}, Asphalt);
     const auto& points = MapRoad::Centerline();
     for (size_t i = 0; i < points.size(); ++i) {
         Vector3 a = points[i], b = points[(i + 1) % points.size()];
@@ -85,20 +90,45 @@ void Road(SceneObject* root) {
     }
 }
 
+constexpr float HillRise = 3.f;
+constexpr float HillTopHalfLength = 20.f;
+constexpr float HillSteepest = 8.f; // degrees, halfway up
+constexpr int HillRampSlabs = 20;
+
+// Each side of the hill as slabs whose top faces follow one smooth rise, a half cosine from the
+// road to the flat top: neighbouring slabs meet edge to edge on the surface, with no step or ridge
+// for a wheel or the body to catch on, and the slope eases into the top and the road.
+void HillRamps(SceneObject* hill, float z, float width) {
+    const float road = 0.01f; // the road slabs' top face
+    const float run = (HillRise - road) * Mathf::PI / (2.f * std::tan(HillSteepest * Mathf::Deg2Rad));
+    const auto height = [&](float s) { return road + (HillRise - road) * (1.f - std::cos(Mathf::PI * s)) / 2.f; };
+    for (float side : {1.f, -1.f}) {
+        for (int i = 0; i < HillRampSlabs; ++i) {
+            // From the top's edge outward, so `a` is the higher end.
+            const float s0 = 1.f - static_cast<float>(i) / HillRampSlabs, s1 = 1.f - static_cast<float>(i + 1) / HillRampSlabs;
+            const Vector3 a{side * (HillTopHalfLength + run * (1.f - s0)), height(s0), z};
+            const Vector3 b{side * (HillTopHalfLength + run * (1.f - s1)), height(s1), z};
+            const Vector3 low = side > 0.f ? a : b, high = side > 0.f ? b : a; // low: smaller x
+            const float angle = std::atan2(high.y - low.y, high.x - low.x);
+            const Vector3 up{-std::sin(angle), std::cos(angle), 0.f};
+            // Deep enough to reach below the ground, so the hill reads as solid.
+            const float depth = std::max(a.y, b.y) + 0.5f;
+            SceneKit::Box(side > 0.f ? "HillUp" : "HillDown", hill, (a + b) * 0.5f - up * (depth / 2.f),
+                          {(high - low).Magnitude(), depth, width}, Asphalt, true, {0.f, 0.f, angle * Mathf::Rad2Deg});
+        }
+    }
+}
+
 // A speed bump across the south straight, a hill over the north straight and a jump ramp
 // in the infield facing east.
 void Features(SceneObject* root) {
     const float south = -MapRoad::CurveRadius, north = MapRoad::CurveRadius, w = MapRoad::RoadWidth;
     SceneKit::Box("Bump", root, {MapScene::BumpX, 0.05f, south}, {0.8f, 0.12f, w}, {0.95f, 0.80f, 0.10f, 1.f});
     auto* hill = SceneObject::Create("Hill", root);
-    const float rise = 3.f, slope = 8.f, run = rise / std::tan(slope * Mathf::Deg2Rad);
-    float ramp = std::sqrt(run * run + rise * rise);
-    SceneKit::Box("HillUp", hill, {run / 2.f + 20.f, rise / 2.f - 0.25f, north}, {ramp, 0.5f, w}, Asphalt, true,
-                  {0.f, 0.f, -slope});
-    SceneKit::Box("HillTop", hill, {0.f, rise - 0.25f, north}, {40.f, 0.5f, w}, Asphalt);
-    SceneKit::Box("HillDown", hill, {-run / 2.f - 20.f, rise / 2.f - 0.25f, north}, {ramp, 0.5f, w}, Asphalt, true,
-                  {0.f, 0.f, slope});
-    SceneKit::Box("HillBank", hill, {0.f, rise / 2.f - 0.5f, north}, {40.f, rise - 0.5f, w}, Concrete);
+    HillRamps(hill, north, w);
+    SceneKit::Box("HillTop", hill, {0.f, HillRise - 0.25f, north}, {2.f * HillTopHalfLength, 0.5f, w}, Asphalt);
+    SceneKit::Box("HillBank", hill, {0.f, HillRise / 2.f - 0.5f, north}, {2.f * HillTopHalfLength, HillRise - 0.5f, w},
+                  Concrete);
     SceneKit::Box("JumpRamp", root, {-20.f, 0.9f, -80.f}, {10.f, 0.4f, 8.f}, Concrete, true, {0.f, 0.f, 12.f});
 }
 

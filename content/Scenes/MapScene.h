@@ -10,10 +10,11 @@ class MapScene {
 public:
     static constexpr const char* Name = "MapScene";
     static constexpr int BuildIndex = 3;
-    // On the south straight's verge, looking east along the road; the car waits ahead on the road.
-    static constexpr Engine::Vector3 PlayerStart{-110.f, 1.f, -106.f};
+    // Beside the south straight, looking east along it; the car waits ahead in a lay-by off the
+    // road, clear of the traffic's lanes.
+    static constexpr Engine::Vector3 PlayerStart{-125.f, 1.f, -112.5f};
     static constexpr float PlayerStartYaw = 90.f;
-    static constexpr Engine::Vector3 CarPosition{-100.f, 0.6f, -102.f};
+    static constexpr Engine::Vector3 CarPosition{-115.f, 0.6f, -108.5f};
     static constexpr float CarYaw = 90.f;
     static constexpr float BumpX = -40.f;
     static constexpr const char* TrafficCarAddress = "Traffic/Car";

@@ -60,8 +60,8 @@ std::map<std::string, std::string> FilesUnder(const fs::path& root) {
     return files;
 }
 
-// A play session at 60 frames a second: close How to Play, walk east along the verge beside the
-// parked car, turn to it and look down at its door, get in, drive east over the bump, brake to a
+// A play session at 60 frames a second: close How to Play, walk east beside the car parked in the
+// lay-by, turn to it and look down at its door, get in, drive east beside the road, brake to a
 // stop, switch to the interior view, open the driver door and get out (the two-second climb out
 // ends by frame 1150).
 constexpr const char* Session =
@@ -213,8 +213,8 @@ TEST_F(DriveRunTest, AFirstRunPrintsItsConsentDialogsBeforeBuildSceneOneAndTheNe
 }
 
 // Close How to Play (the HUD under it takes no tap), tap the mission's start button, walk to the
-// car and get in, drive east along the south straight through the mission's three checkpoints,
-// brake, tap the exit button.
+// car and get in, pull out of the lay-by, drive east along the south straight through the mission's
+// three checkpoints, brake, tap the exit button.
 std::string MissionRun() {
     using Content::MissionHud;
     auto tap = [](int frame, MissionHud::Row row) {
@@ -231,6 +231,10 @@ std::string MissionRun() {
            "at 400 press VehicleGetOn\n"
            "at 402 release VehicleGetOn\n"
            "at 450 axis Vertical 1\n"
+           "# out of the lay-by onto the road\n"
+           "at 460 axis Horizontal -0.5\n"
+           "at 550 axis Horizontal 0.5\n"
+           "at 602 axis Horizontal 0\n"
            "at 1030 axis Vertical -1\n"
            "at 1230 axis Vertical 0\n" +
            tap(1270, MissionHud::Row::Exit) + "at 1300 quit\n";
@@ -248,12 +252,18 @@ TEST_F(DriveRunTest, AMissionRunPrintsItsStepsPaysCreditAndUnloadsTheMissionScen
     for (const char* line : {"OnMissionStart : Checkpoint 1", "scene 'RoadMissionScene' loaded (additive)",
                              "OnMissionComplete : Checkpoint 1", "OnMissionStart : Checkpoint 2",
                              "OnMissionComplete : Checkpoint 2", "OnMissionComplete : Checkpoint 3",
-                             "OnMissionComplete : RoadMission", "credit 0 -> 500",
-                             "scene 'RoadMissionScene' unloaded", "credit 500"}) {
+                             "OnMissionComplete : RoadMission", "credit ", "scene 'RoadMissionScene' unloaded"}) {
         size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << "'" << line << "' missing or out of order:\n" << run.output;
         at = found;
     }
+    // The reward lands on whatever the drive itself has earned by then (overtakes, drifts).
+    const size_t reward = run.output.rfind("credit ", at);
+    float before = 0.f, after = 0.f;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + reward, "credit %f -> %f", &before, &after), 2) << run.output;
+    EXPECT_FLOAT_EQ(after - before, 500.f) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("credit " + std::to_string(static_cast<int>(after))), std::string::npos)
+        << run.output;
 }
 
 // Close How to Play, enter the photo mode, choose the mono filter, open the sticker tool, leave.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Project/Scripts/Interaction/Interactable.h"
 #include "Project/Scripts/Interaction/InteractionCollider.h"
 #include "Project/Scripts/Vehicles/DriveSystem/VehicleExitPoint.h"
@@ -11,6 +13,7 @@
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleWiperModule.h"
 #include "TestSupport/RuntimeTest.h"
 #include "content/Map/MapRoad.h"
+#include "content/Scenes/MapScene.h"
 #include "content/Vehicles/CarTemplate.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,6 +45,20 @@ TEST(MapRoadTest, TheLanesCloseTheLoopWithEvenSpacingBesideTheCentreline) {
     const auto& inner = MapRoad::Lanes()[1].waypoints;
     EXPECT_GT(outer[1].x, outer[0].x);
     EXPECT_LT(inner[1].x, inner[0].x);
+}
+
+TEST(MapRoadTest, ThePlayersCarIsParkedClearOfEveryTrafficLane) {
+    const Engine::Vector3 car(Content::MapScene::CarPosition.x, 0.f, Content::MapScene::CarPosition.z);
+    for (const auto& lane : MapRoad::Lanes()) {
+        const auto& points = lane.waypoints;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Engine::Vector3 a = points[i], ab = points[(i + 1) % points.size()] - a;
+            if (ab.SqrMagnitude() < 1e-6f) continue;
+            const float t = std::clamp(Engine::Vector3::Dot(car - a, ab) / ab.SqrMagnitude(), 0.f, 1.f);
+            // Half a lane, half a car's width and a margin.
+            EXPECT_GT((car - (a + ab * t)).Magnitude(), MapRoad::LaneWidth / 2.f + 1.5f) << lane.name << " at " << i;
+        }
+    }
 }
 
 class CarTemplateTest : public TestSupport::RuntimeTest {};

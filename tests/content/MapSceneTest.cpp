@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "NorvixGames/MinimapSystem/Minimap.h"
@@ -34,6 +36,9 @@
 #include "Project/Scripts/Player/DroneController.h"
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "engine/math/Mathf.h"
+#include "engine/vehicles/VehicleController.h"
+#include "engine/packages/RoadTraffic.h"
 #include "engine/packages/Sky.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -73,6 +78,70 @@ TEST_F(MapSceneTest, TheDayManagerRunsTheSkyThatTintsTheSun) {
     EXPECT_EQ(sky->Time().Hours(), 12);
     EXPECT_GT(sky->SkyColor().b, dawn.b);
     EXPECT_GT(sky->sun->Intensity(), dawnSun);
+}
+
+// A minute and a half of the map's traffic with the player's car left parked: the cars use both
+// lanes, keep going round the loop and leave the parked car where it stands.
+TEST_F(MapSceneTest, TheTrafficFlowsOnBothLanesAndLeavesTheParkedCarAlone) {
+    ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }));
+    auto* parked = Project::GameManager::PlayerVehicle()->GetTransform();
+    runtime->RunFor(3.f);
+    const Engine::Vector3 parkedAt = parked->Position();
+    auto* traffic = Engine::SceneObject::Find("Traffic")->GetComponent<Engine::RoadTraffic>();
+    ASSERT_NE(traffic, nullptr);
+    int standing = 0, moving = 0;
+    std::set<int> lanes;
+    for (int sample = 0; sample < 9; ++sample) {
+        runtime->RunFor(10.f);
+        for (const auto& car : traffic->Pool()) {
+            if (!car || !car->GetSceneObject()->ActiveSelf()) continue;
+            lanes.insert(car->LaneIndex());
+            (std::abs(car->Controller()->Speed()) < 1.f ? standing : moving)++;
+        }
+    }
+    EXPECT_EQ(lanes.size(), 2u);
+    EXPECT_GT(moving, 5 * standing) << standing << " standing, " << moving << " moving";
+    // Never pushed; it settles by a few millimetres a second on its own.
+    EXPECT_LT((parked->Position() - parkedAt).Magnitude(), 0.5f);
+}
+
+// From the foot of the hill on the north straight, each way and at a crawl, a town speed and
+// full throttle: over both crests without a stop, the body never pitched like a car that hit an
+// edge.
+TEST_F(MapSceneTest, TheHillIsDrivenOverBothWaysAtAnySpeed) {
+    if (auto* traffic = Engine::SceneObject::Find("Traffic")) traffic->SetActive(false);
+    for (const float direction : {-1.f, 1.f})
+        for (const float held : {2.f, 10.f, 100.f}) {
+            SCOPED_TRACE(testing::Message() << (direction < 0.f ? "westward" : "eastward") << " at " << held << " m/s");
+            ASSERT_TRUE(runtime->RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }));
+            auto* car = Project::GameManager::PlayerVehicle();
+            car->Transport({-direction * 75.f, 0.6f, 100.f},
+                           Engine::Quaternion::Euler(0.f, direction < 0.f ? 270.f : 90.f, 0.f));
+            Frames(60);
+            auto* controller = car->VehicleController.Get();
+            ASSERT_NE(controller, nullptr);
+            float slowest = 1e9f, steepest = 0.f;
+            for (int frame = 0; frame < 60 * 100 && direction * car->GetTransform()->Position().x < 70.f; ++frame) {
+                controller->SetThrottleInput(controller->Speed() < held ? 1.f : 0.f);
+                controller->SetBrakeInput(0.f);
+                // Keep to the road's middle: steer at a point on it 15 m ahead.
+                const Engine::Vector3 at = car->GetTransform()->Position();
+                const Engine::Vector3 aim{at.x + direction * 15.f, at.y, 100.f};
+                Engine::Vector3 heading = car->GetTransform()->Forward();
+                heading.y = 0.f;
+                const float angle = Engine::Vector3::SignedAngle(heading, aim - at, Engine::Vector3::Up());
+                controller->SetSteerInput(Engine::Mathf::Clamp(angle / 35.f, -0.5f, 0.5f));
+                Step();
+                const float x = car->GetTransform()->Position().x;
+                if (direction * x > -50.f && direction * x < 50.f) {
+                    slowest = std::min(slowest, controller->Speed());
+                    steepest = std::max(steepest, Engine::Vector3::Angle(car->GetTransform()->Up(), Engine::Vector3::Up()));
+                }
+            }
+            EXPECT_GT(direction * car->GetTransform()->Position().x, 70.f) << "over the hill";
+            EXPECT_GT(slowest, std::min(held, 10.f) * 0.5f) << "m/s at the slowest, on the hill";
+            EXPECT_LT(steepest, 20.f) << "degrees of tilt at the most";
+        }
 }
 
 TEST_F(MapSceneTest, TheRigsWaitBelowThePlayersViewAndBlendIntoEachOther) {

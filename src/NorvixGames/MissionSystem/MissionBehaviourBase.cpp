@@ -64,6 +64,8 @@ void MissionBehaviourBase::CheckSubmissions() {
 
 void MissionBehaviourBase::StartMission() {
     if (status == MissionStatus::Started) return;
+    // A step started without initialization has not been checked yet.
+    CheckSubmissions();
     status = MissionStatus::Started;
     OnMissionStart();
     OnStart.Raise();
@@ -71,7 +73,9 @@ void MissionBehaviourBase::StartMission() {
 }
 
 void MissionBehaviourBase::ExitMission() {
-    for (MissionBehaviourBase* step = this; step;) {
+    std::unordered_set<const MissionBehaviourBase*> exited;
+    for (MissionBehaviourBase* step = this; step && exited.insert(step).second;) {
+        step->CheckSubmissions();
         step->OnMissionExit();
         step->OnExit.Raise();
         step = step->HasSubmission() ? step->activeSubmission.Get() : nullptr;
@@ -94,6 +98,7 @@ void MissionBehaviourBase::FailMission() {
 
 // The first submission not completed yet; a saved nested step counts as done wherever it stands.
 void MissionBehaviourBase::StartNextSubmission() {
+    CheckSubmissions();
     if (activeSubmission) activeSubmission->ExitMission();
     auto next = std::find_if(submissions.begin(), submissions.end(), [](auto& s) { return s && !s->IsCompleted(); });
     if (next == submissions.end()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "NorvixGames/PurchaseSystem/PriceData.h"
@@ -9,7 +10,14 @@ namespace NorvixGames::PurchaseSystem {
 // A thing bought with the in-game currency.
 class IPurchasable {
 public:
+    IPurchasable() = default;
+    // A copy is another item with a lifetime of its own.
+    IPurchasable(const IPurchasable&) {}
+    IPurchasable& operator=(const IPurchasable&) { return *this; }
     virtual ~IPurchasable() = default;
+
+    // Expires when this item is destroyed: holders that may outlive it keep this, not trust.
+    std::weak_ptr<const void> Lifetime() const { return lifetime; }
 
     virtual Engine::Event<>& OnPurchased() = 0;
     virtual Engine::Event<>& OnReturned() = 0;
@@ -17,6 +25,9 @@ public:
     virtual bool IsPurchased() const = 0;
     virtual void Purchase() = 0;
     virtual void Return() = 0;
+
+private:
+    std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
 };
 
 } // namespace NorvixGames::PurchaseSystem

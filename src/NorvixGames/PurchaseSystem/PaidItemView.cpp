@@ -6,12 +6,13 @@
 namespace NorvixGames::PurchaseSystem {
 
 void PaidItemView::Initialize(IPurchasable* newItem) {
-    IPurchasable* old = item;
+    IPurchasable* old = Item();
     if (old) {
         old->OnPurchased().Remove(this, &PaidItemView::Refresh);
         old->OnReturned().Remove(this, &PaidItemView::Refresh);
     }
     item = newItem;
+    itemLifetime = item ? item->Lifetime() : std::weak_ptr<const void>();
     if (item) {
         item->OnPurchased().Add(this, &PaidItemView::Refresh);
         item->OnReturned().Add(this, &PaidItemView::Refresh);
@@ -21,7 +22,7 @@ void PaidItemView::Initialize(IPurchasable* newItem) {
 }
 
 void PaidItemView::Refresh() {
-    if (!item) return;
+    if (!Item()) return;
     for (auto& element : priceElements) {
         auto* currency = element.Currency.GetBase();
         if (!element.Text || !currency) continue;

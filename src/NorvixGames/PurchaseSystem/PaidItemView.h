@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
@@ -9,7 +10,7 @@
 namespace NorvixGames::PurchaseSystem {
 
 // Shows a purchasable's prices and whether it is owned; follows its purchase and return notices.
-// The item is not owned: the caller keeps it alive while the view shows it.
+// The item is not owned; once it is destroyed the view reads as showing none.
 class PaidItemView : public Engine::Behaviour {
 public:
     struct PriceElements {
@@ -23,7 +24,7 @@ public:
     Engine::Ref<Engine::SceneObject> notPurchasedState;
     ItemChangeCallback OnItemChanged;
 
-    IPurchasable* Item() const { return item; }
+    IPurchasable* Item() const { return itemLifetime.expired() ? nullptr : item; }
     void Initialize(IPurchasable* newItem);
 
     void OnDestroy() override { Initialize(nullptr); }
@@ -32,6 +33,7 @@ private:
     void Refresh();
 
     IPurchasable* item = nullptr;
+    std::weak_ptr<const void> itemLifetime;
 };
 
 } // namespace NorvixGames::PurchaseSystem

@@ -1,5 +1,7 @@
 #include "NorvixGames/TimedRewardSystem/TimedReward.h"
 
+#include <algorithm>
+
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/Utilities/InternetTime.h"
 #include "engine/core/Log.h"
@@ -9,9 +11,15 @@ namespace NorvixGames::TimedRewardSystem {
 
 using Utilities::InternetTime;
 
-bool TimedReward::IsTimeUp() const { return nextRewardTime <= InternetTime::Now(); }
+Engine::DateTime TimedReward::NextRewardTime() const {
+    if (!InternetTime::IsSynced()) return nextRewardTime;
+    const Engine::DateTime latest = InternetTime::Now() + Engine::TimeSpan::FromMinutes(GetTotalIntervalMinute());
+    return std::min(nextRewardTime, latest);
+}
 
-Engine::TimeSpan TimedReward::GetRemainTime() const { return nextRewardTime - InternetTime::Now(); }
+bool TimedReward::IsTimeUp() const { return NextRewardTime() <= InternetTime::Now(); }
+
+Engine::TimeSpan TimedReward::GetRemainTime() const { return NextRewardTime() - InternetTime::Now(); }
 
 bool TimedReward::TryCollectReward() {
     if (IsTimeUp()) {
@@ -36,7 +44,10 @@ void TimedReward::AddExtraReward(int count) {
     Save();
 }
 
-void TimedReward::Save() { QuickDatabase::QuickDB::Set(key, SaveData{collectedRewardCount, remainingRewards, nextRewardTime}); }
+void TimedReward::Save() {
+    nextRewardTime = NextRewardTime();
+    QuickDatabase::QuickDB::Set(key, SaveData{collectedRewardCount, remainingRewards, nextRewardTime});
+}
 
 void TimedReward::Load() {
     const SaveData record = QuickDatabase::QuickDB::Get(key, SaveData{0, 0, InternetTime::Now()});

@@ -28,7 +28,9 @@ public:
     Engine::Event<> OnRemainingChanged;
 
     int CollectedRewardCount() const { return collectedRewardCount; }
-    Engine::DateTime NextRewardTime() const { return nextRewardTime; }
+    // Once the network clock is synced, never further off than one interval: a time saved from a
+    // faulty clock would otherwise lock the reward for ages.
+    Engine::DateTime NextRewardTime() const;
 
     int GetTotalIntervalMinute() const { return intervalDay * 1440 + intervalHour * 60 + intervalMinute; }
     bool IsTimeUp() const;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,26 @@ public:
             Engine::Log::Warning("Weighted pick skipped: " + std::string(entries.empty() ? "no entries" : "no weight"));
             return -1;
         }
-        long long r = Engine::Random::Range(1, static_cast<int>(total) + 1);
+        long long r = Draw(total);
         for (size_t i = 0; i < entries.size(); ++i) {
             r -= weight(entries[i]);
             if (r <= 0) return static_cast<int>(i);
         }
         return static_cast<int>(entries.size()) - 1;
+    }
+
+private:
+    // Uniform in [1, total]. Weights of many entries can add up past the int range.
+    static long long Draw(long long total) {
+        if (total < std::numeric_limits<int>::max()) return Engine::Random::Range(1, static_cast<int>(total) + 1);
+        constexpr uint64_t span = uint64_t{1} << 60;
+        const uint64_t limit = span - span % static_cast<uint64_t>(total);
+        uint64_t r = 0;
+        do {
+            r = static_cast<uint64_t>(Engine::Random::Range(0, 1 << 30)) << 30 |
+                static_cast<uint64_t>(Engine::Random::Range(0, 1 << 30));
+        } while (r >= limit);
+        return static_cast<long long>(r % static_cast<uint64_t>(total)) + 1;
     }
 };
 

@@ -25,6 +25,7 @@ float initializeTime = 0.f;
 Engine::DateTime serverTime;
 InternetTimeData data = InternetTimeData::Default();
 Engine::Event<>::Token quitToken = 0;
+bool synced = false;
 
 const bool resetsWithRuntime = [] {
     Engine::Runtime::AddShutdownHook([] {
@@ -32,9 +33,30 @@ const bool resetsWithRuntime = [] {
         serverTime = Engine::DateTime();
         data = InternetTimeData::Default();
         quitToken = 0;
+        synced = false;
     });
     return true;
 }();
+
+// A time is a few digits: a longer reply is no time, and is not read or logged whole.
+constexpr size_t MaxReplyBytes = 256;
+constexpr size_t MaxLoggedBytes = 64;
+
+std::string Excerpt(const std::string& text) {
+    return text.size() <= MaxLoggedBytes ? text : text.substr(0, MaxLoggedBytes) + "...";
+}
+
+// The device clock may run a little behind the one that wrote the quit time.
+const Engine::TimeSpan QuitTimeTolerance = Engine::TimeSpan::FromHours(1.0);
+// A server time before the game existed or far past the device's date is a faulty reply.
+const Engine::DateTime EarliestServerTime(2023, 1, 1);
+const Engine::TimeSpan ServerAheadOfDeviceLimit = Engine::TimeSpan::FromDays(1.0);
+
+bool IsSaneServerTime(const Engine::DateTime& time) {
+    if (time < EarliestServerTime) return false;
+    const Engine::DateTime device = Engine::WallClock::UtcNow();
+    return time - device <= ServerAheadOfDeviceLimit;
+}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -75,6 +97,7 @@ Engine::DateTime InternetTime::Now() {
 }
 
 void InternetTime::Initialize() {
+    synced = false;
     LoadData();
     serverTime = data.QuitTime;
     initializeTime = 0.f;
@@ -96,28 +119,33 @@ void InternetTime::OnApplicationQuit() {
 void InternetTime::UpdateTime(std::function<void()> onComplete) {
     const auto* settings = InternetTimeSettings::Instance();
     if (!settings || settings->Host.empty()) throw Engine::HttpInvalidOperation("No time service configured");
-    Engine::HttpClient::Get(settings->Url(), settings->TimeoutSeconds,
-                            [onComplete = std::move(onComplete)](const Engine::HttpResponse& response) {
-                                if (!response.Succeeded) {
-                                    Engine::Log::Error("time update request error: " + response.Error);
-                                    return;
-                                }
-                                Engine::DateTime received;
-                                if (!TryParseUnixSeconds(response.Body, received)) {
-                                    Engine::Log::Error("time update parse error: " + response.Body);
-                                    return;
-                                }
-                                serverTime = received;
-                                onComplete();
-                            });
+    Engine::HttpClient::Get(
+        settings->Url(), settings->TimeoutSeconds,
+        [onComplete = std::move(onComplete)](const Engine::HttpResponse& response) {
+            if (!response.Succeeded) {
+                Engine::Log::Error("time update request error: " + Excerpt(response.Error));
+                return;
+            }
+            Engine::DateTime received;
+            if (!TryParseUnixSeconds(response.Body, received) || !IsSaneServerTime(received)) {
+                Engine::Log::Error("time update parse error: " + Excerpt(response.Body));
+                return;
+            }
+            serverTime = received;
+            synced = true;
+            onComplete();
+        },
+        MaxReplyBytes);
 }
 
 void InternetTime::LoadData() {
     data = QuickDatabase::QuickDB::Get(SAVE_KEY, data);
     // A quit time ahead of the device's own clock was not written by this clock: a save moved
     // across devices or edited. It would let every timer run out at once.
-    if (data.QuitTime > Engine::WallClock::UtcNow()) data = InternetTimeData::Default();
+    if (data.QuitTime - Engine::WallClock::UtcNow() > QuitTimeTolerance) data = InternetTimeData::Default();
 }
+
+bool InternetTime::IsSynced() { return synced; }
 
 void InternetTime::SaveData() { QuickDatabase::QuickDB::Set(SAVE_KEY, data); }
 

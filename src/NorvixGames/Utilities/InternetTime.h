@@ -22,6 +22,8 @@ public:
     static constexpr const char* SAVE_KEY = "internet_time";
 
     static Engine::DateTime Now();
+    // A server time was received this launch.
+    static bool IsSynced();
 
     // Load hook before the first scene.
     static void Initialize();

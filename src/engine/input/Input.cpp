@@ -39,10 +39,13 @@ bool Input::GetButtonUp(std::string_view name) {
 
 float Input::GetAxis(std::string_view name) {
     auto* s = InputService::TryGet();
-    return s ? s->BoundAxisValue(name) : 0.f;
+    return s ? s->BoundAxisSmoothed(name) : 0.f;
 }
 
-float Input::GetAxisRaw(std::string_view name) { return GetAxis(name); }
+float Input::GetAxisRaw(std::string_view name) {
+    auto* s = InputService::TryGet();
+    return s ? s->BoundAxisValue(name) : 0.f;
+}
 
 void Input::SetKey(KeyCode key, bool held) { InputService::Get().SetKey(key, held); }
 

@@ -18,8 +18,10 @@ public:
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
-    // -1, 0 or 1 from the bound key pairs; both read the same.
+    // The bound key pairs ramped: toward the pressed side at 3 a second, back to 0 at 3 a second,
+    // through 0 at once on reversing (updated each frame on unscaled time).
     static float GetAxis(std::string_view name);
+    // -1, 0 or 1 from the bound key pairs, as they are held now.
     static float GetAxisRaw(std::string_view name);
 
     // Fed by the front end's keyboard and by tests; down and up show in the next frame.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 
@@ -41,6 +42,20 @@ void InputService::OnInputUpdate() {
     keyPressedSince.reset();
     keyReleasedSince.reset();
 
+    const float dt = Time::UnscaledDeltaTime();
+    for (auto& [name, axis] : boundAxes) {
+        const float target = RawKeyValue(axis);
+        if (target != 0.f && axis.smoothed * target < 0.f) axis.smoothed = 0.f;
+        if (target != 0.f) {
+            const float step = AxisSensitivity * dt;
+            axis.smoothed = target > axis.smoothed ? std::min(axis.smoothed + step, target)
+                                                   : std::max(axis.smoothed - step, target);
+        } else {
+            const float step = AxisGravity * dt;
+            axis.smoothed = axis.smoothed > 0.f ? std::max(axis.smoothed - step, 0.f) : std::min(axis.smoothed + step, 0.f);
+        }
+    }
+
     for (auto& [name, button] : boundButtons) {
         bool held = std::any_of(button.keys.begin(), button.keys.end(), [&](KeyCode k) { return KeyHeld(k); });
         bool pressed = std::any_of(button.keys.begin(), button.keys.end(), [&](KeyCode k) { return KeyDown(k); });
@@ -74,13 +89,21 @@ const InputService::BoundButton* InputService::FindBoundButton(std::string_view 
     return it == boundButtons.end() ? nullptr : &it->second;
 }
 
-float InputService::BoundAxisValue(std::string_view name) const {
-    auto it = boundAxes.find(name);
-    if (it == boundAxes.end()) return 0.f;
+float InputService::RawKeyValue(const BoundAxis& axis) const {
     float value = 0.f;
-    for (auto [negative, positive] : it->second.keys)
+    for (auto [negative, positive] : axis.keys)
         value += (KeyHeld(positive) ? 1.f : 0.f) - (KeyHeld(negative) ? 1.f : 0.f);
     return std::clamp(value, -1.f, 1.f);
+}
+
+float InputService::BoundAxisValue(std::string_view name) const {
+    auto it = boundAxes.find(name);
+    return it == boundAxes.end() ? 0.f : RawKeyValue(it->second);
+}
+
+float InputService::BoundAxisSmoothed(std::string_view name) const {
+    auto it = boundAxes.find(name);
+    return it == boundAxes.end() ? 0.f : it->second.smoothed;
 }
 
 InputService::TouchButton& InputService::TouchButtonNamed(std::string_view name) {
@@ -94,7 +117,7 @@ const InputService::TouchButton* InputService::FindTouchButton(std::string_view 
     return it == touchButtons.end() ? nullptr : &it->second;
 }
 
-float InputService::TouchAxisValue(std::string_view name) const {
+float InputService::TouchAxisValue(std::string_view name, bool raw) const {
     // A value that is not finite (a broken control, a bad feed) reads as 0: past this point it
     // would spread through every force and pose it drives.
     const auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
@@ -106,7 +129,8 @@ float InputService::TouchAxisValue(std::string_view name) const {
             if (std::fabs(v) > std::fabs(value)) value = v;
         }
     }
-    return value != 0.f ? value : BoundAxisValue(name);
+    if (value != 0.f) return value;
+    return raw ? BoundAxisValue(name) : BoundAxisSmoothed(name);
 }
 
 void InputService::SetTouchButton(std::string_view name, bool held) {

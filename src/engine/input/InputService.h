@@ -55,7 +55,12 @@ private:
     };
     struct BoundAxis {
         std::vector<std::pair<KeyCode, KeyCode>> keys; // negative, positive
+        // Keys ramp the read value as the platform's virtual axes do: toward the pressed side by
+        // `Sensitivity` a second, back to 0 by `Gravity` a second, through 0 at once on reversing.
+        float smoothed = 0.f;
     };
+    static constexpr float AxisSensitivity = 3.f;
+    static constexpr float AxisGravity = 3.f;
     struct TouchButton {
         bool manualHeld = false;
         std::vector<std::pair<SourceToken, std::function<bool()>>> sources;
@@ -76,11 +81,13 @@ private:
     // The engine's own buttons and axes, bound to keys.
     const BoundButton* FindBoundButton(std::string_view name) const;
     float BoundAxisValue(std::string_view name) const;
+    float BoundAxisSmoothed(std::string_view name) const;
+    float RawKeyValue(const BoundAxis& axis) const;
 
     // The touch layer.
     TouchButton& TouchButtonNamed(std::string_view name);
     const TouchButton* FindTouchButton(std::string_view name) const;
-    float TouchAxisValue(std::string_view name) const;
+    float TouchAxisValue(std::string_view name, bool raw = false) const;
     void SetTouchButton(std::string_view name, bool held);
     SourceToken AddAxisSource(std::string_view name, std::function<float()> source);
     SourceToken AddButtonSource(std::string_view name, std::function<bool()> source);

@@ -12,7 +12,10 @@ float TouchInput::GetAxis(std::string_view name) {
     return s ? s->TouchAxisValue(name) : 0.f;
 }
 
-float TouchInput::GetAxisRaw(std::string_view name) { return GetAxis(name); }
+float TouchInput::GetAxisRaw(std::string_view name) {
+    auto* s = InputService::TryGet();
+    return s ? s->TouchAxisValue(name, true) : 0.f;
+}
 
 bool TouchInput::GetButton(std::string_view name) {
     if (InputGate::Blocks(name)) return false;

@@ -13,9 +13,17 @@ namespace Engine {
 struct HttpService::Pending {
     std::unique_ptr<httplib::Client> client;
     std::string path;
+    size_t maxBodyBytes = HttpClient::DefaultMaxBodyBytes;
     std::function<void(const HttpResponse&)> onComplete;
     std::thread worker;
     std::atomic<bool> finished{false};
+};
+
+// Where a worker delivers its reply; emptied when the runtime ends, so a worker left behind
+// delivers nowhere.
+struct HttpService::Mailbox {
+    std::mutex mutex;
+    Runtime* runtime = nullptr;
 };
 
 namespace {
@@ -45,15 +53,27 @@ std::chrono::microseconds TimeoutOf(float seconds) {
     return std::chrono::microseconds(static_cast<int64_t>(static_cast<double>(seconds) * 1e6));
 }
 
-HttpResponse Fetch(httplib::Client& client, const std::string& path) {
+HttpResponse Fetch(httplib::Client& client, const std::string& path, size_t maxBodyBytes) {
     HttpResponse response;
-    auto result = client.Get(path.c_str());
+    bool tooLong = false;
+    auto result = client.Get(path.c_str(), [&](const char* data, size_t length) {
+        if (length > maxBodyBytes - response.Body.size()) {
+            tooLong = true;
+            return false;
+        }
+        response.Body.append(data, length);
+        return true;
+    });
+    if (tooLong) {
+        response.Error = "reply body longer than " + std::to_string(maxBodyBytes) + " bytes";
+        return response;
+    }
     if (!result) {
+        response.Body.clear();
         response.Error = httplib::to_string(result.error());
         return response;
     }
     response.StatusCode = result->status;
-    response.Body = result->body;
     response.Succeeded = result->status >= 200 && result->status < 300;
     if (!response.Succeeded) response.Error = "HTTP/1.1 " + std::to_string(result->status) + " " + result->reason;
     return response;
@@ -61,7 +81,8 @@ HttpResponse Fetch(httplib::Client& client, const std::string& path) {
 
 } // namespace
 
-void HttpClient::Get(const std::string& url, float timeoutSeconds, std::function<void(const HttpResponse&)> onComplete) {
+void HttpClient::Get(const std::string& url, float timeoutSeconds, std::function<void(const HttpResponse&)> onComplete,
+                     size_t maxBodyBytes) {
     const ParsedUrl parsed = ParseUrl(url);
     auto pending = std::make_shared<HttpService::Pending>();
     pending->client = std::make_unique<httplib::Client>(parsed.origin);
@@ -72,25 +93,32 @@ void HttpClient::Get(const std::string& url, float timeoutSeconds, std::function
     pending->client->set_write_timeout(timeout);
     pending->client->enable_server_certificate_verification(true);
     pending->path = parsed.path;
+    pending->maxBodyBytes = maxBodyBytes;
     pending->onComplete = std::move(onComplete);
     Runtime::Current().GetService<HttpService>().Start(std::move(pending));
 }
 
 void HttpService::Start(std::shared_ptr<Pending> pending) {
     Reap();
-    Runtime* runtime = &Runtime::Current();
-    Pending* raw = pending.get();
+    if (!mailbox) {
+        mailbox = std::make_shared<Mailbox>();
+        mailbox->runtime = &Runtime::Current();
+    }
     {
         std::lock_guard lock(mutex);
         open.push_back(pending);
     }
-    raw->worker = std::thread([runtime, raw] {
-        HttpResponse response = Fetch(*raw->client, raw->path);
-        // The service joins this thread before the runtime ends, so the runtime is still there.
-        runtime->Post([callback = raw->onComplete, response = std::move(response)] {
-            if (callback) callback(response);
-        });
-        raw->finished = true;
+    // The worker holds its request and the mailbox itself: it may outlive this service.
+    pending->worker = std::thread([pending, box = mailbox] {
+        HttpResponse response = Fetch(*pending->client, pending->path, pending->maxBodyBytes);
+        {
+            std::lock_guard lock(box->mutex);
+            if (box->runtime)
+                box->runtime->Post([callback = pending->onComplete, response = std::move(response)] {
+                    if (callback) callback(response);
+                });
+        }
+        pending->finished = true;
     });
 }
 
@@ -109,14 +137,29 @@ void HttpService::Reap() {
 }
 
 HttpService::~HttpService() {
+    if (mailbox) {
+        std::lock_guard lock(mailbox->mutex);
+        mailbox->runtime = nullptr;
+    }
     std::vector<std::shared_ptr<Pending>> all;
     {
         std::lock_guard lock(mutex);
         all.swap(open);
     }
-    for (auto& p : all) p->client->stop();
+    // The client holds its lock through a connect, so a stop can block: it runs on a thread of
+    // its own, which keeps the request alive until it is done.
     for (auto& p : all)
-        if (p->worker.joinable()) p->worker.join();
+        if (!p->finished) std::thread([p] { p->client->stop(); }).detach();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(StopWaitMilliseconds);
+    for (auto& p : all) {
+        while (!p->finished && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!p->worker.joinable()) continue;
+        if (p->finished)
+            p->worker.join();
+        else
+            p->worker.detach();
+    }
 }
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -31,18 +32,25 @@ struct HttpResponse {
 class HttpClient {
 public:
     static constexpr float DefaultTimeoutSeconds = 10.f;
+    static constexpr size_t DefaultMaxBodyBytes = size_t{1} << 20;
 
     // `url` is "scheme://host[:port]/path". The timeout bounds connecting, sending and each read.
-    static void Get(const std::string& url, float timeoutSeconds, std::function<void(const HttpResponse&)> onComplete);
+    // A body longer than `maxBodyBytes` ends the request as a failure as soon as it is exceeded.
+    static void Get(const std::string& url, float timeoutSeconds, std::function<void(const HttpResponse&)> onComplete,
+                    size_t maxBodyBytes = DefaultMaxBodyBytes);
 };
 
-// Owns the request threads of one runtime; ending the runtime aborts the open requests and waits
-// for their threads, so no completion outlives it.
+// Owns the request threads of one runtime. Ending the runtime aborts the open requests; no
+// completion outlives it. A request that does not stop within a moment (a connect or a name
+// lookup cannot be interrupted) is left to end on its own, so quitting never waits on the network.
 class HttpService : public RuntimeService {
 public:
+    static constexpr int StopWaitMilliseconds = 50;
+
     ~HttpService() override;
 
     struct Pending;
+    struct Mailbox;
     void Start(std::shared_ptr<Pending> pending);
 
 private:
@@ -50,6 +58,7 @@ private:
 
     std::mutex mutex;
     std::vector<std::shared_ptr<Pending>> open;
+    std::shared_ptr<Mailbox> mailbox;
 };
 
 } // namespace Engine

@@ -182,6 +182,15 @@ float VehicleController::DriveForce(float speed) const {
     return throttleInput * tuning.maxDriveForce * torqueShare * Mathf::Abs(GearRatio(pulling)) / firstRatio;
 }
 
+float VehicleController::EngineBrakeForce() const {
+    if (throttleInput != 0.f || gear == 0 || tuning.engineBraking <= 0.f) return 0.f;
+    const float firstRatio = GearRatio(1);
+    const float span = tuning.maxRpm - tuning.idleRpm;
+    if (firstRatio <= 0.f || span <= 0.f) return 0.f;
+    const float revs = Mathf::Clamp01((engineRpm - tuning.idleRpm) / span);
+    return tuning.engineBraking * tuning.maxDriveForce * Mathf::Abs(GearRatio(gear)) / firstRatio * revs;
+}
+
 void VehicleController::Drive(Rigidbody& b) {
     int frontCount = 0, rearCount = 0;
     for (size_t i = 0; i < wheels.size(); ++i)
@@ -193,6 +202,7 @@ void VehicleController::Drive(Rigidbody& b) {
     float frontBrake = rearCount == 0 ? 1.f : frontCount == 0 ? 0.f : Mathf::Clamp01(tuning.brakeBalance);
     float brake = brakeInput * tuning.maxBrakeForce;
     float handbrake = handbrakeInput * tuning.maxHandbrakeRatio;
+    float engineBrake = EngineBrakeForce();
     Vector3 velocity = b.Velocity(), spin = b.AngularVelocity(), centre = b.WorldCenterOfMass();
     auto velocityAt = [&](const Vector3& point) { return velocity + Vector3::Cross(spin, point - centre); };
 
@@ -230,6 +240,7 @@ void VehicleController::Drive(Rigidbody& b) {
         float braking = brake * (isFront ? frontBrake : 1.f - frontBrake) / static_cast<float>(axleCount);
         if (tuning.brakeAssist && c->IsGrounded()) braking = Mathf::Min(braking, tuning.brakeAssistRatio * grip);
         if (!isFront && rearCount > 0) braking += handbrake * tuning.maxBrakeForce / static_cast<float>(rearCount);
+        braking += engineBrake * (isFront ? frontDrive : 1.f - frontDrive) / static_cast<float>(axleCount);
         c->SetBrakeTorque(braking * c->Radius());
     }
     if (throttleInput != 0.f) b.WakeUp();

@@ -37,6 +37,10 @@ struct VehicleTuning {
     float maxBrakeForce = 15000.f;  // newtons at full brake, whole car
     float driveBalance = 0.5f;      // front share of the drive force
     float brakeBalance = 0.6f;      // front share of the brake force
+    // Off the throttle in gear the engine holds the driven wheels back: this share of the gear's
+    // full drive force at maxRpm, in proportion to the revolutions above idle. Rolling resistance
+    // of the tyres comes on top.
+    float engineBraking = 0.15f;
 
     // Engine and gearbox. The engine turns at the wheels' speed times the gear's ratio times the
     // final drive, never below idle; its torque is the curve's share of the peak (by rpm) and none
@@ -142,6 +146,7 @@ private:
     float GearRatio(int gearIndex) const;
     float RpmInGear(int gearIndex, float speed) const;
     float DriveForce(float speed) const;
+    float EngineBrakeForce() const;
     void Drive(Rigidbody& body);
     void Steer(Rigidbody& body, float speed);
     void AntiRoll(Rigidbody& body);

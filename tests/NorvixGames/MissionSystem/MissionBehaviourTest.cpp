@@ -179,6 +179,44 @@ TEST_F(MissionBehaviourTest, EmptyEntriesAndCyclesAreRefusedAtInitialize) {
     EXPECT_EQ(root->ActiveSubmission(), a);
 }
 
+// Never initialized, so the check at initialization never ran: starting, advancing and exiting
+// each meet the cycle.
+TEST_F(MissionBehaviourTest, CyclesInAStepNeverInitializedAreRefusedOnceWhenItStartsAdvancesAndExits) {
+    struct Case {
+        const char* name;
+        bool self; // the step lists itself, else two steps list each other
+    };
+    for (const Case c : {Case{"itself", true}, Case{"each other", false}}) {
+        SCOPED_TRACE(c.name);
+        auto* holder = Make(std::string("Root ") + c.name);
+        holder->SetActive(false);
+        auto* root = holder->AddComponent<MissionBehaviour>();
+        root->initializeEvent = MissionBehaviour::Method::Manual;
+        root->startEvent = MissionBehaviour::Method::Manual;
+        root->exitEvent = MissionBehaviour::Method::Manual;
+        MissionBehaviour* other = nullptr;
+        if (c.self) {
+            root->submissions = {Ref<MissionBehaviourBase>(root)};
+        } else {
+            other = holder->AddComponent<MissionBehaviour>();
+            other->initializeEvent = MissionBehaviour::Method::Manual;
+            other->startEvent = MissionBehaviour::Method::Manual;
+            other->exitEvent = MissionBehaviour::Method::Manual;
+            root->submissions = {Ref<MissionBehaviourBase>(other)};
+            other->submissions = {Ref<MissionBehaviourBase>(root)};
+        }
+        holder->SetActive(true);
+        Log::Capture log;
+        root->StartMission();
+        if (other) other->StartMission();
+        root->ExitMission();
+        if (other) other->ExitMission();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        Object::Destroy(holder);
+        Step();
+    }
+}
+
 TEST_F(MissionBehaviourTest, SetIsCompletedStoresAndNotifiesAlsoWithoutChangeAndBadRecordsReadAsOpen) {
     Mission mission;
     EXPECT_EQ(mission.MissionID.size(), 36u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/TimedRewardSystem/FortuneCardManager.h"
 #include "NorvixGames/TimedRewardSystem/FortuneWheel.h"
@@ -265,6 +267,16 @@ TEST(WeightedPickTest, ANegativeWeightCountsAsNoneAndTakesNothingFromTheOthers) 
     EXPECT_EQ(wins[1], 0);
     EXPECT_NEAR(wins[0], 1500, 150);
     EXPECT_NEAR(wins[2], 1500, 150);
+}
+
+TEST(WeightedPickTest, WeightsWhoseTotalPassesTheIntRangeStillShareTheWins) {
+    Random::InitState(5);
+    constexpr int big = std::numeric_limits<int>::max();
+    Weighted a{big}, b{big}, c{big};
+    std::vector<Weighted*> items{&a, &b, &c};
+    std::vector<int> wins(3, 0);
+    for (int i = 0; i < 3000; ++i) ++wins[static_cast<size_t>(WeightedPick::Pick(items))];
+    for (int w : wins) EXPECT_NEAR(w, 1000, 150);
 }
 
 TEST(WeightedPickTest, NoEntriesOrNoWeightIsALoggedNoOp) {

@@ -150,4 +150,41 @@ TEST_F(InternetTimeTest, AStoredQuitTimeAheadOfTheDeviceClockIsIgnored) {
     ExpectNear(InternetTime::Now(), DateTime(2030, 1, 1));
 }
 
+TEST_F(InternetTimeTest, AStoredQuitTimeALittleAheadOfTheDeviceClockIsKept) {
+    StoreQuitTime(DateTime(2025, 1, 1).AddSeconds(90));
+    InternetTime::Initialize();
+    ExpectNear(InternetTime::Now(), DateTime(2025, 1, 1).AddSeconds(90));
+}
+
+// Years 5138, 1970 and 1, and a reply of the wrong sign: none is a time this game can be played at.
+TEST_F(InternetTimeTest, AServerTimeOutsideASaneWindowIsRefusedAndTheClockRunsOnFromTheLastQuit) {
+    for (const std::string body : {"99999999999", "0", "-62135596800", "+-5", "-5"}) {
+        TestSupport::LoopbackHttpServer server([&](const httplib::Request&, httplib::Response& response) {
+            response.set_content(body, "text/plain");
+        });
+        UseHost(server.Origin());
+        StoreQuitTime(DateTime(2024, 3, 1));
+        Log::Capture log;
+        InternetTime::Initialize();
+        ASSERT_TRUE(StepUntil([&] { return log.Count(LogLevel::Error) > 0; })) << body;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "time update parse error: " + body)) << body;
+        ExpectNear(InternetTime::Now(), DateTime(2024, 3, 1).AddSeconds(Time::RealtimeSinceStartup()));
+    }
+}
+
+TEST_F(InternetTimeTest, AHugeReplyIsCutShortAndOnlyAnExcerptIsLogged) {
+    const std::string huge(4 << 20, '7');
+    TestSupport::LoopbackHttpServer server([&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(huge, "text/plain");
+    });
+    UseHost(server.Origin());
+    StoreQuitTime(DateTime(2024, 3, 1));
+    Log::Capture log;
+    InternetTime::Initialize();
+    ASSERT_TRUE(StepUntil([&] { return log.Count(LogLevel::Error) > 0; }));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_LT(log.Entries().back().Message.size(), 200u);
+    ExpectNear(InternetTime::Now(), DateTime(2024, 3, 1).AddSeconds(Time::RealtimeSinceStartup()));
+}
+
 } // namespace

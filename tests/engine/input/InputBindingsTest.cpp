@@ -30,7 +30,7 @@ TEST_F(InputBindingsTest, KeyEntriesBecomeTheEngineBindingsThatTheTouchLayerRead
     Input::SetKey(KeyCode::LeftArrow, true);
     Input::SetKey(KeyCode::Space, true);
     Step();
-    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), -1.f);
+    EXPECT_FLOAT_EQ(TouchInput::GetAxisRaw("Horizontal"), -1.f);
     EXPECT_TRUE(TouchInput::GetButton("Jump"));
     EXPECT_EQ(table.KeysOf("Horizontal"), (std::vector<std::string>{"A/D", "LeftArrow/RightArrow"}));
 }

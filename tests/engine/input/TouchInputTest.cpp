@@ -180,8 +180,9 @@ TEST_F(TouchInputTest, TheKeyboardDrivesBothLayersButTheTouchButtonOnlyTheTouchL
     Step();
     EXPECT_TRUE(Input::GetButtonDown("Pause"));
     EXPECT_TRUE(TouchInput::GetButtonDown("Pause"));
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1.f);
-    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), -1.f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1.f);
+    EXPECT_FLOAT_EQ(TouchInput::GetAxisRaw("Horizontal"), -1.f);
+    EXPECT_LT(TouchInput::GetAxis("Horizontal"), 0.f);
     TouchInput::SetAxis("Horizontal", 0.4f); // an on-screen stick wins over the keys
     EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 0.4f);
     Input::SetKey(KeyCode::Escape, false);
@@ -194,6 +195,30 @@ TEST_F(TouchInputTest, TheKeyboardDrivesBothLayersButTheTouchButtonOnlyTheTouchL
     EXPECT_TRUE(TouchInput::GetButtonDown("Pause"));
     EXPECT_FALSE(Input::GetButtonDown("Pause"));
     EXPECT_FALSE(Input::GetButton("Pause"));
+}
+
+// Frames of 0.1 s: the ramp moves 0.3 a frame.
+TEST_F(TouchInputTest, KeyAxesRampTowardThePressedSideFallBackAndSnapThroughZeroOnReversing) {
+    Input::BindAxis("Horizontal", KeyCode::A, KeyCode::D);
+    struct Frame {
+        KeyCode held; // None: nothing held
+        float expected;
+    };
+    const Frame frames[] = {{KeyCode::D, 0.3f},    {KeyCode::D, 0.6f},    {KeyCode::D, 0.9f},    {KeyCode::D, 1.f},
+                            {KeyCode::D, 1.f},     {KeyCode::None, 0.7f}, {KeyCode::None, 0.4f}, {KeyCode::A, -0.3f},
+                            {KeyCode::A, -0.6f},   {KeyCode::None, -0.3f}, {KeyCode::None, 0.f}, {KeyCode::None, 0.f}};
+    int index = 0;
+    for (const Frame& f : frames) {
+        Input::SetKey(KeyCode::A, f.held == KeyCode::A);
+        Input::SetKey(KeyCode::D, f.held == KeyCode::D);
+        Step(0.1f);
+        const float raw = f.held == KeyCode::D ? 1.f : f.held == KeyCode::A ? -1.f : 0.f;
+        EXPECT_NEAR(Input::GetAxis("Horizontal"), f.expected, 1e-4f) << "frame " << index;
+        EXPECT_NEAR(TouchInput::GetAxis("Horizontal"), f.expected, 1e-4f) << "frame " << index;
+        EXPECT_EQ(Input::GetAxisRaw("Horizontal"), raw) << "frame " << index;
+        EXPECT_EQ(TouchInput::GetAxisRaw("Horizontal"), raw) << "frame " << index;
+        ++index;
+    }
 }
 
 TEST_F(TouchInputTest, ANewRuntimeStartsWithNothingPressed) {

@@ -95,4 +95,74 @@ TEST_F(HttpClientTest, EndingTheRuntimeAbortsAnOpenRequestWithoutCallingBack) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(HttpClientTest, ABodyPastTheCapIsCutOffAsAFailureAlsoWhenItNeverEnds) {
+    TestSupport::LoopbackHttpServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/long") {
+            response.set_content(std::string(64 * 1024, 'x'), "text/plain");
+            return;
+        }
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(16 * 1024, 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    for (const char* path : {"/long", "/endless"}) {
+        SCOPED_TRACE(path);
+        reply.reset();
+        HttpClient::Get(server.Origin() + path, 2.f, [this](const HttpResponse& r) { reply = r; }, 1000);
+        ASSERT_TRUE(StepUntil([this] { return reply.has_value(); }));
+        EXPECT_FALSE(reply->Succeeded);
+        EXPECT_LE(reply->Body.size(), 1000u);
+        EXPECT_NE(reply->Error.find("1000"), std::string::npos) << reply->Error;
+    }
+    reply.reset();
+    HttpClient::Get(server.Origin() + "/long", 2.f, [this](const HttpResponse& r) { reply = r; }, 64 * 1024);
+    ASSERT_TRUE(StepUntil([this] { return reply.has_value(); }));
+    EXPECT_TRUE(reply->Succeeded);
+    EXPECT_EQ(reply->Body.size(), 64u * 1024u);
+}
+
+// A listener that never accepts, its one-place queue already taken: the next connect hangs.
+class UnansweredListener {
+public:
+    UnansweredListener() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        ::listen(fd, 0);
+        for (int& filler : fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~UnansweredListener() {
+        for (int filler : fillers) ::close(filler);
+        ::close(fd);
+    }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    int fd = -1;
+    int fillers[2] = {-1, -1};
+    int port = 0;
+};
+
+TEST_F(HttpClientTest, EndingTheRuntimeDoesNotWaitForARequestStuckConnecting) {
+    UnansweredListener listener;
+    bool called = false;
+    HttpClient::Get(listener.Origin() + "/", 10.f, [&](const HttpResponse&) { called = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto start = std::chrono::steady_clock::now();
+    runtime.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_FALSE(called);
+}
+
 } // namespace

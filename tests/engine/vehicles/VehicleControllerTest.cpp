@@ -99,6 +99,21 @@ TEST_F(VehicleControllerTest, BrakeStopsTheCarSoonerThanRolling) {
     EXPECT_NEAR(car.Root()->Position().z, z, 0.02f);
 }
 
+TEST_F(VehicleControllerTest, OffTheThrottleTheCarSlowsByRollingResistanceAndEngineBrakingToAStop) {
+    car.controller->SetThrottleInput(1.f);
+    Seconds(3.f);
+    const float start = car.controller->Speed();
+    ASSERT_GT(start, 10.f);
+    car.controller->SetThrottleInput(0.f);
+    Seconds(5.f);
+    const float coasted = car.controller->Speed();
+    EXPECT_LT(coasted, start - 2.5f) << "from " << start;
+    EXPECT_GT(coasted, start - 8.f) << "coasting is no braking";
+    Seconds(40.f);
+    EXPECT_NEAR(car.controller->Speed(), 0.f, 0.1f);
+    EXPECT_NEAR(Mathf::DeltaAngle(Yaw(), 0.f), 0.f, 3.f);
+}
+
 TEST_F(VehicleControllerTest, SteeringTurnsTheCarTheWayItSteers) {
     car.controller->SetThrottleInput(0.5f);
     Seconds(1.f);
@@ -135,6 +150,7 @@ TEST_F(VehicleControllerTest, NegativeThrottleReversesInReverseGear) {
 }
 
 TEST_F(VehicleControllerTest, HandbrakeHoldsTheRearWheels) {
+    car.controller->Tuning().engineBraking = 0.f; // the handbrake's own share only
     car.controller->SetThrottleInput(1.f);
     Seconds(2.f);
     car.controller->SetThrottleInput(0.f);

@@ -14,7 +14,11 @@ using NorvixGames::QuickDatabase::QuickDB;
 
 void AudioVolumeManager::Init() { Engine::AudioListener::SetVolume(GetVolume()); }
 
-float AudioVolumeManager::GetVolume() { return QuickDB::Get<AudioData>(SaveKey, AudioData{}).Density; }
+// A stored value is not trusted to be what SetVolume wrote.
+float AudioVolumeManager::GetVolume() {
+    const float stored = QuickDB::Get<AudioData>(SaveKey, AudioData{}).Density;
+    return std::isfinite(stored) ? std::max(stored, 0.f) : AudioData{}.Density;
+}
 
 void AudioVolumeManager::SetVolume(float volume) {
     if (!std::isfinite(volume)) {

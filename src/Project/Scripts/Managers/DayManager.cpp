@@ -169,8 +169,13 @@ void DayManager::OnLoad(std::optional<DayData> record) {
 void DayManager::Start() {
     if (!IsActiveInstance()) return;
     const Scriptables::DaySettings s = Settings();
-    if (Engine::Sky* platform = Platform()) {
-        const float cycle = static_cast<float>(s.DayLength + s.NightLength);
+    Engine::Sky* platform = Platform();
+    if (platform && (s.DayLength < 0 || s.NightLength < 0 || s.DayLength + s.NightLength <= 0)) {
+        Engine::Log::Warning("Day settings give no cycle length; the sky keeps its own");
+        platform = nullptr;
+    }
+    if (platform) {
+        const float cycle = static_cast<float>(s.DayLength) + static_cast<float>(s.NightLength);
         platform->Time().SetCycleLengthInMinutes(cycle);
         platform->Time().SetDayLengthShare(static_cast<float>(s.DayLength) / cycle);
         platform->Time().SetNightLengthShare(static_cast<float>(s.NightLength) / cycle);

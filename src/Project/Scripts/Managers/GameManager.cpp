@@ -160,7 +160,13 @@ void GameManager::RestartGame() {
 
 void GameManager::LoadShowroom(ShowroomSceneManager::ShowroomMode mode) {
     auto* loader = SceneLoadManager::Instance();
-    if (loader && loader->IsLoading()) return;
+    if (loader && loader->IsLoading()) {
+        // Asked for while the scene still loads (a level scene with every level done): carried
+        // out once that load ends.
+        Engine::Log::Info("Showroom load waits for the running scene load");
+        loader->AfterLoad([mode] { LoadShowroom(mode); });
+        return;
+    }
     ContinueGame();
     ShowroomSceneManager::SetStartMode(mode);
     if (loader) loader->LoadScene(ShowroomSceneName);

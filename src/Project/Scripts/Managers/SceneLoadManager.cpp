@@ -1,6 +1,7 @@
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "NorvixGames/VixGUI/LoadingScreen.h"
 #include "NorvixGames/VixGUI/Viewport.h"
@@ -61,6 +62,17 @@ Engine::Routine SceneLoadManager::LoadRoutine(std::function<void()> onComplete,
     });
     isLoading = false;
     if (onComplete) onComplete();
+    if (!isLoading && waitingRequest) std::exchange(waitingRequest, nullptr)();
+}
+
+void SceneLoadManager::AfterLoad(std::function<void()> request) {
+    if (!request) return;
+    if (!isLoading) {
+        request();
+        return;
+    }
+    if (waitingRequest) Engine::Log::Warning("SceneLoadManager: a waiting request was replaced by a newer one");
+    waitingRequest = std::move(request);
 }
 
 } // namespace Project

@@ -10,7 +10,8 @@
 namespace Project {
 
 // Runs one main-scene load at a time behind the loading screen. Callers start their scene
-// operations and hand them in; a call while a load runs is ignored.
+// operations and hand them in; a call while a load runs is ignored, unless it goes through
+// AfterLoad.
 class SceneLoadManager : public NorvixGames::Patterns::PersistentSingletonComponent<SceneLoadManager> {
 public:
     // Load hook before the first scene: creates the persistent loader.
@@ -29,11 +30,16 @@ public:
     // Finishes once no load runs (tested once per frame).
     Engine::Routine WaitLoading();
 
+    // Runs `request` now when no load runs, else as soon as the running load ends. One request
+    // waits at a time: a later one takes the place of an earlier one.
+    void AfterLoad(std::function<void()> request);
+
 private:
     Engine::Routine LoadRoutine(std::function<void()> onComplete, std::vector<Engine::AsyncOperationHandle> operations);
     Engine::AsyncOperationHandle Start(Engine::AsyncOperationHandle operation);
 
     bool isLoading = false;
+    std::function<void()> waitingRequest;
 };
 
 } // namespace Project

@@ -52,6 +52,11 @@ void GameLevel::StartLevel() {
         if (finish) finish->ResetCompletion();
     for (auto& area : parkingAreas)
         if (area) area->ResetCompletion();
+    RespawnAtStart();
+}
+
+void GameLevel::RespawnAtStart() {
+    Initialize();
     if (auto* start = vehicleStartPoint.Get()) start->Respawn();
     else Engine::Log::Error("Level " + GetSceneObject()->Name() + " has no vehicle start point");
 }

@@ -45,6 +45,8 @@ public:
     void Initialize();
     // Back to the start with every finish point and parking area open again.
     void StartLevel();
+    // Back to the start within the same run: a completed run stays completed and paid.
+    void RespawnAtStart();
     // Stores the completion and pays for it once per start, then tells the level manager.
     void OnLevelComplete();
 

@@ -100,7 +100,8 @@ void GameLevelSceneManager::OnPlayerFall() {
     if (auto* checkpoint = lastCheckpoint.Get()) {
         checkpoint->RespawnPlayer();
     } else if (auto* level = startedLevel.Get()) {
-        level->StartLevel();
+        // A fall is no new start: the level pays once per start.
+        level->RespawnAtStart();
     }
     NorvixGames::Monetization::GlobalInterstitialAdManager::Show();
 }

@@ -110,12 +110,13 @@ Engine::Routine VehicleDriverController::HandPoseChangeRoutine(Engine::Ref<Engin
             .SetTarget(poser.Get());
     };
     if (!poser) co_return;
+    // The fingers would snap if the root changed while the old pose still showed.
     *tween = weightTo(0.f);
-    co_await Engine::NextFrame{};
+    co_await tween->WaitForCompletion();
     if (!poser) co_return;
     poser->SetPoseRoot(targetPose.Get());
     *tween = weightTo(1.f);
-    co_await Engine::NextFrame{};
+    co_await tween->WaitForCompletion();
 }
 
 void VehicleDriverController::SetEffectorTarget(BipedIK::Effector effector, Engine::Transform* parent) {

@@ -34,6 +34,13 @@ TEST_F(AudioVolumeManagerTest, SetVolumeStoresAndAppliesItAndANegativeVolumeAsZe
     EXPECT_EQ(QuickDB::GetDataString(AudioVolumeManager::SaveKey), R"({"Density":1.5})");
 }
 
+TEST_F(AudioVolumeManagerTest, AStoredNegativeVolumeReadsAsSilence) {
+    QuickDB::Set<AudioVolumeManager::AudioData>(AudioVolumeManager::SaveKey, AudioVolumeManager::AudioData{-3.f});
+    EXPECT_FLOAT_EQ(AudioVolumeManager::GetVolume(), 0.f);
+    AudioVolumeManager::Init();
+    EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.f);
+}
+
 TEST_F(AudioVolumeManagerTest, AVolumeThatIsNotFiniteIsRefused) {
     AudioVolumeManager::SetVolume(0.6f);
     Engine::Log::Capture log;

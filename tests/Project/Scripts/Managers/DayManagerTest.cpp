@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -62,6 +63,20 @@ TEST_F(DayManagerTest, TheCycleLengthsComeFromTheDaySettings) {
     EXPECT_FLOAT_EQ(sky->Time().CycleLengthInMinutes(), 30.f);
     EXPECT_NEAR(sky->Time().DayLengthShare(), 0.6667f, 1e-4f);
     EXPECT_NEAR(sky->Time().NightLengthShare(), 0.3333f, 1e-4f);
+}
+
+TEST_F(DayManagerTest, CycleLengthsThatAddUpToNothingKeepTheSkysCycleAndAreLogged) {
+    const auto folder = dataDir.Root() / "Resources";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "GameSettings.json") << R"({"DaySettings":{"DayLength":0,"NightLength":0}})";
+    Engine::Resources::SetDirectory(folder);
+    Engine::Log::Capture log;
+    MakeMap();
+    Engine::Resources::SetDirectory({});
+    EXPECT_GT(sky->Time().CycleLengthInMinutes(), 0.f);
+    EXPECT_TRUE(std::isfinite(sky->Time().DayLengthShare()));
+    EXPECT_TRUE(std::isfinite(sky->Time().NightLengthShare()));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
 TEST_F(DayManagerTest, ASaveAtOneMinuteToMidnightLoadsBackWithTheCycleAndTheWeather) {

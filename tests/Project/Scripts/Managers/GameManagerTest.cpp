@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
+#include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "engine/core/SceneManager.h"
 #include "TestSupport/RuntimeTest.h"
 #include "engine/audio/AudioListener.h"
@@ -49,6 +50,23 @@ TEST_F(GameManagerTest, ARestartContinuesTheGameAndReloadsTheActiveSceneByName) 
     ASSERT_TRUE(runtime->RunUntil([] { return !SceneLoadManager::Instance()->IsLoading(); }));
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "ShowroomScene");
     EXPECT_NE(SceneObject::Find("Showroom"), nullptr) << "the scene was built again";
+}
+
+TEST_F(GameManagerTest, AShowroomAskedForDuringALoadLoadsWhenThatLoadEnds) {
+    runtime->Boot();
+    ASSERT_TRUE(runtime->RunUntil([] {
+        return SceneManager::GetActiveScene().Name() == "ShowroomScene" && !SceneLoadManager::Instance()->IsLoading();
+    }));
+    int loads = 0;
+    const auto token = SceneManager::SceneLoaded().Add([&](Scene, LoadSceneMode) { ++loads; });
+    GameManager::RestartGame();
+    ASSERT_TRUE(SceneLoadManager::Instance()->IsLoading());
+    ShowroomSceneManager::SetStartMode(ShowroomSceneManager::ShowroomMode::Tuning);
+    GameManager::LoadShowroom(ShowroomSceneManager::ShowroomMode::MainMenu);
+    ASSERT_TRUE(runtime->RunUntil([&] { return loads == 2 && !SceneLoadManager::Instance()->IsLoading(); }))
+        << "loads seen: " << loads;
+    SceneManager::SceneLoaded().Remove(token);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "ShowroomScene");
 }
 
 TEST_F(GameManagerTest, TutorialFlagIsStored) {

@@ -190,6 +190,20 @@ TEST_F(GameLevelSceneManagerTest, AFinishPaysOnceAndStoresTheLevelAndAReplayCanF
     EXPECT_EQ(screens->completed.size(), 2u);
 }
 
+TEST_F(GameLevelSceneManagerTest, AFallAfterTheFinishRespawnsWithoutPayingTheLevelAgain) {
+    const float before = Credit();
+    manager->StartLevel(levels[0]);
+    Pass(levels[0], "FinishA");
+    ASSERT_EQ(Credit(), before + 2000.f);
+    for (int fall = 0; fall < 2; ++fall) {
+        manager->OnPlayerFall();
+        Pass(levels[0], "FinishA");
+        Pass(levels[0], "FinishB");
+    }
+    EXPECT_EQ(Credit(), before + 2000.f);
+    EXPECT_EQ(screens->completed.size(), 1u);
+}
+
 TEST_F(GameLevelSceneManagerTest, ACheckpointHidesItsRespawnPointAndIsForgottenWhenALevelStarts) {
     auto* checkpoint = levels[0]->GetComponentInChildren<GameLevelCheckpoint>(true);
     ASSERT_TRUE(checkpoint->vehicleRespawner);

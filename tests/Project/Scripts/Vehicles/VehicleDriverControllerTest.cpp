@@ -112,6 +112,29 @@ TEST_F(VehicleDriverControllerTest, APoseChangeRunsOnlyOnAChangeAndBlendsTheWeig
     EXPECT_FLOAT_EQ(leftPoser->Weight(), 1.f);
 }
 
+TEST_F(VehicleDriverControllerTest, ThePoseRootSwitchesOnlyOnceTheWeightHasFadedOut) {
+    Frames(20);
+    driver->steerIKTest = true;
+    float previous = leftPoser->Weight();
+    float weightBeforeSwitch = -1.f;
+    for (int frame = 0; frame < 60 && leftPoser->PoseRoot() != driver->leftHandSteeringPose.Get(); ++frame) {
+        previous = leftPoser->Weight();
+        Step(0.01f);
+        if (leftPoser->PoseRoot() != driver->leftHandSteeringPose.Get())
+            EXPECT_LE(leftPoser->Weight(), previous) << "fading out, frame " << frame;
+        else
+            weightBeforeSwitch = previous;
+    }
+    ASSERT_EQ(leftPoser->PoseRoot(), driver->leftHandSteeringPose.Get());
+    EXPECT_FLOAT_EQ(weightBeforeSwitch, 0.f);
+    for (int frame = 0; frame < 30; ++frame) {
+        previous = leftPoser->Weight();
+        Step(0.01f);
+        EXPECT_GE(leftPoser->Weight(), previous) << "fading in, frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(leftPoser->Weight(), 1.f);
+}
+
 TEST_F(VehicleDriverControllerTest, ANewPoseMidBlendStopsTheOldWeightTween) {
     Frames(20);
     driver->steerIKTest = true;

@@ -33,9 +33,11 @@ void UITimeChangeBox::OnEnable() {
 
 void UITimeChangeBox::ApplyChange() {
     Engine::Ref<UITimeChangeBox> self(this);
-    NorvixGames::Monetization::GlobalRewardedAdManager::Show([self](auto&&...) {
-        if (self) self->UpdateTime();
-    });
+    // Owned by the box, so a show still waiting for its ad lapses once the box has closed.
+    NorvixGames::Monetization::GlobalRewardedAdManager::Show(
+        NorvixGames::Monetization::RewardCallback(this, [self](const std::string&, double) {
+            if (self) self->UpdateTime();
+        }));
 }
 
 void UITimeChangeBox::UpdateTime() {

@@ -172,6 +172,16 @@ TEST_F(UITimeChangeBoxTest, AWatchedAdSetsTheChosenHourAndAnAbortedOneChangesNot
     EXPECT_EQ(day->Now().Minute(), 0);
 }
 
+TEST_F(UITimeChangeBoxTest, AShowAskedForByTheBoxBelongsToItAndLapsesWhenTheBoxCloses) {
+    Choose(7);
+    box->changeButton->OnClick.Invoke();
+    ASSERT_EQ(ad->shown.size(), 1u);
+    EXPECT_TRUE(ad->shown[0].HasOwner());
+    EXPECT_FALSE(ad->shown[0].IsOwnerAway());
+    box->closeButton->OnClick.Invoke();
+    EXPECT_TRUE(ad->shown[0].IsOwnerAway());
+}
+
 TEST_F(UITimeChangeBoxTest, WithoutAGameClockTheBoxHidesAndSetsNothing) {
     Object::Destroy(day->GetSceneObject());
     Step();
