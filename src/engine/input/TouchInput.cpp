@@ -13,6 +13,7 @@ float TouchInput::GetAxis(std::string_view name) {
 }
 
 float TouchInput::GetAxisRaw(std::string_view name) {
+    if (InputGate::Blocks(name)) return 0.f;
     auto* s = InputService::TryGet();
     return s ? s->TouchAxisValue(name, true) : 0.f;
 }

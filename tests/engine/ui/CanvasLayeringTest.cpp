@@ -135,6 +135,7 @@ TEST_F(CanvasLayeringTest, UnderACoveringCanvasTheGamesActionsReadIdleForTheRest
     auto* menu = NewCanvas("Menu", CanvasBand::Screen);
     menu->SetBlocksInputBelow(true);
     Step();
+    EXPECT_EQ(TouchInput::GetAxisRaw("Vertical"), 0.f);
     EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.f);
     EXPECT_FALSE(TouchInput::GetButton("Jump"));
     EXPECT_FALSE(TouchInput::GetKey(KeyCode::Space));
@@ -143,9 +144,9 @@ TEST_F(CanvasLayeringTest, UnderACoveringCanvasTheGamesActionsReadIdleForTheRest
 
     // The press that closes a menu in this frame must not reach the game in it too.
     menu->SetBlocksInputBelow(false);
-    EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.f);
+    EXPECT_EQ(TouchInput::GetAxisRaw("Vertical"), 0.f);
     Step();
-    EXPECT_EQ(TouchInput::GetAxis("Vertical"), 1.f);
+    EXPECT_EQ(TouchInput::GetAxisRaw("Vertical"), 1.f);
     EXPECT_TRUE(TouchInput::GetButton("Jump"));
 }
 
