@@ -252,7 +252,8 @@ void Runtime::Quit() {
     if (quitting) return;
     quitting = true;
     DeliverToAll([](Behaviour* b) { b->OnApplicationQuit(); });
-    Application::Quitting().Raise();
+    // Quit also runs from the destructor, where an escaping error would abort the process.
+    Guard([] { Application::Quitting().Raise(); });
 }
 
 // ---- lifecycle -----------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TestSupport/RuntimeTest.h"
+#include "engine/core/Application.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -252,6 +254,13 @@ TEST_F(LifecycleTest, ApplicationNoticesReachLiveBehaviours) {
     runtime->Quit();
     EXPECT_EQ(app->seen, (std::vector<std::string>{"pause", "blur", "quit"}));
     EXPECT_TRUE(runtime->IsQuitting());
+}
+
+TEST_F(LifecycleTest, AQuitListenerThatFailsIsLoggedAndTheRuntimeStillEnds) {
+    Engine::Log::Capture log;
+    Engine::Application::Quitting().Add([] { throw std::runtime_error("Cannot write record file"); });
+    EXPECT_NO_THROW(runtime.reset());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "Cannot write record file"));
 }
 
 } // namespace
