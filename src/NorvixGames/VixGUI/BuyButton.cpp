@@ -4,7 +4,12 @@
 #include "NorvixGames/Patterns/EventManager.h"
 #include "NorvixGames/PurchaseSystem/IPurchasableExtensions.h"
 #include "NorvixGames/PurchaseSystem/NotEnoughMoneyEvent.h"
+#include "NorvixGames/VixGUI/Toast/ToastManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+
+#include <exception>
+#include <string>
 
 namespace NorvixGames::VixGUI {
 
@@ -23,17 +28,43 @@ void BuyButton::Bind(std::function<void()> handler) {
     button->OnClick.AddListener(std::move(handler));
 }
 
+namespace {
+
+void TellNotSaved() { ToastManager::ShowMessage(BuyButton::NOT_SAVED_MESSAGE, 3.f); }
+
+} // namespace
+
 void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, int price, std::function<void()> onBuy) {
+    Initialize(currency, price, Records(), std::move(onBuy));
+}
+
+void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, int price, Records records,
+                           std::function<void()> onBuy) {
     button = GetComponent<Engine::Button>();
     Show(currency, price);
     CurrencySystem::GameCurrency* paying = &currency;
-    Bind([paying, price, onBuy = std::move(onBuy)] {
+    Bind([paying, price, records = std::move(records), onBuy = std::move(onBuy)] {
+        if (price < 0) {
+            Engine::Log::Error("price(" + std::to_string(price) + ") must not be negative: nothing is bought");
+            return;
+        }
         const auto amount = static_cast<float>(price);
         if (!paying->HasMoney(amount)) {
             Patterns::EventManager<NotEnoughMoneyEvent>::Raise(NotEnoughMoneyEvent(amount));
             return;
         }
-        paying->Decrease(amount, true);
+        std::vector<CurrencySystem::StoredRecord> stored;
+        try {
+            if (records) stored = records();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("The purchase's records could not be made, nothing is bought: ") + e.what());
+            TellNotSaved();
+            return;
+        }
+        if (!paying->Spend(amount, std::move(stored))) {
+            TellNotSaved();
+            return;
+        }
         if (onBuy) onBuy();
         Monetization::GlobalInterstitialAdManager::Show();
     });
@@ -54,6 +85,7 @@ void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, PurchaseSyste
         case PurchaseResult::NotEnoughMoney:
             Patterns::EventManager<NotEnoughMoneyEvent>::Raise(NotEnoughMoneyEvent(static_cast<float>(price)));
             break;
+        case PurchaseResult::NotSaved: TellNotSaved(); break;
         default: break;
         }
     });
