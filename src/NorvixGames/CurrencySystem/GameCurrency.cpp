@@ -173,6 +173,11 @@ bool GameCurrency::Commit(float balance, float heldCredit, std::vector<StoredRec
     try {
         Write(balance, heldCredit, records);
     } catch (const std::exception& e) {
+        // A write can fail after its file was already put in place (the directory flush).
+        try {
+            Write(value, held, carried);
+        } catch (const std::exception&) {
+        }
         return refuse(e);
     }
     // The change is saved: the records it carries land now or at the next start.
@@ -205,7 +210,8 @@ bool GameCurrency::Undo(const std::vector<StoredRecord>& records, size_t firstAd
                         const std::vector<std::optional<std::string>>& before) {
     using QuickDatabase::QuickDB;
     try {
-        for (size_t i = landed; i-- > firstAdded;) {
+        // The one that failed too: a write can fail after its file was put in place.
+        for (size_t i = landed + 1; i-- > firstAdded;) {
             const auto& previous = before[i - firstAdded];
             if (previous) QuickDB::Set(records[i].key, RecordText{*previous});
             else std::filesystem::remove(QuickDatabase::QuickDBConstants::DATABASE_PATH() / (records[i].key + ".data"));
