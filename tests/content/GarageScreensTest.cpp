@@ -289,6 +289,7 @@ class PaintProtection : public CustomizationType {
 public:
     void Save() override {}
     void Load() override {}
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override { return {}; }
 
 protected:
     void OnInitialize() override {}
@@ -489,13 +490,42 @@ TEST_F(GarageScreensTest, ABuyWithTooLittleCreditKeepsThePreviewUntilTheEditorCl
     EXPECT_FLOAT_EQ(Module().bodyColor.Color().g, stored.g);
 }
 
-TEST_F(GarageScreensTest, TheLightEditorTurnsTheHeadLightsOnAndPricesFromTheStart) {
+TEST_F(GarageScreensTest, TheLightEditorTurnsTheHeadLightsOn) {
     Edit("HeadLightColor");
     auto* lights = Module().GetComponent<NorvixGames::Vehicle::VehicleLightModule>();
     EXPECT_TRUE(lights->headLight[0].light->Enabled());
-    EXPECT_EQ(TextAt("UILightColorCustomizationScreen", "Panel/Buy"),
-              Credit().ToStringVal(static_cast<float>(Module().headLightColor.Price), 0, true, true, true));
 }
+
+class OfferTest : public EditorTest {};
+
+TEST_P(OfferTest, ASlotIsOfferedOnlyWhileItDiffersFromWhatIsStoredAndABoughtLookIsNotOfferedAgain) {
+    const auto& c = GetParam();
+    Credit().SetValue(100000.f);
+    Edit(c.slot);
+    auto* buy = BuyOf(c.slot);
+    EXPECT_FALSE(buy->GetSceneObject()->ActiveInHierarchy()) << "nothing to buy on opening";
+    Buy(buy);
+    EXPECT_FLOAT_EQ(Credit().Value(), 100000.f);
+
+    Change(c.slot);
+    ASSERT_TRUE(buy->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_NE(buy->priceText->GetText(), Credit().ToStringVal(0.f, 0, true, true, true));
+    Buy(buy);
+    const float paid = Credit().Value();
+    EXPECT_LT(paid, 100000.f);
+    EXPECT_FALSE(buy->GetSceneObject()->ActiveInHierarchy());
+
+    BackKey();
+    Edit(c.slot);
+    EXPECT_FALSE(BuyOf(c.slot)->GetSceneObject()->ActiveInHierarchy()) << "the bought look shows as owned";
+    Buy(BuyOf(c.slot));
+    EXPECT_FLOAT_EQ(Credit().Value(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, OfferTest,
+                         ::testing::Values(EditCase{"Light", "HeadLightColor", true}, EditCase{"Paint", "BodyColor", true},
+                                           EditCase{"Wheels", "WheelSettings", true}),
+                         TestSupport::CaseName{});
 
 TEST_F(GarageScreensTest, APaintWithoutIntensityHidesItsBoxAndPaintsAtIntensityOne) {
     ASSERT_FALSE(Module().bodyColor.IsHdr);

@@ -104,8 +104,13 @@ void UIVehicleSelectMenuScreen::UpdateUI() {
     if (trailerTab) item = garage->SelectedTrailer();
     else item = garage->SelectedVehicle();
     if (buyButton && currencies && item) {
-        if (trailerTab) buyButton->Initialize(currencies->Credit, item->Price, [this] { OnTrailerBuy(); });
-        else buyButton->Initialize(currencies->Credit, item->Price, [this] { OnVehicleBuy(); });
+        // The owned flag is saved with the payment, in one step.
+        auto owned = [identifier = item->Identifier] {
+            return std::vector{NorvixGames::CurrencySystem::StoredRecord::Of(identifier,
+                                                                             VehicleGarageData::EntryData::SaveData{true})};
+        };
+        if (trailerTab) buyButton->Initialize(currencies->Credit, item->Price, owned, [this] { OnTrailerBuy(); });
+        else buyButton->Initialize(currencies->Credit, item->Price, owned, [this] { OnVehicleBuy(); });
     }
     const bool owned = item && item->IsPurchased();
     SetActive(buyButton, !owned);
@@ -120,7 +125,8 @@ template <class TButton>
 void UIVehicleSelectMenuScreen::Buy(const VehicleGarageData::EntryData* entry,
                                     const std::vector<Engine::Ref<TButton>>& buttons) {
     if (!entry) return;
-    entry->SetIsPurchased(true);
+    // Bought through the buy button, the flag is already saved with the payment.
+    if (!entry->IsPurchased()) entry->SetIsPurchased(true);
     UpdateButtons(buttons);
     UpdateUI();
     NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();

@@ -46,12 +46,24 @@ void UIVisualCustomizationScreen::InitializeItem() {
     }
 }
 
+std::vector<NorvixGames::CurrencySystem::StoredRecord> UIVisualCustomizationScreen::PurchaseRecords() const {
+    auto* current = slot.Get();
+    auto* item = current ? current->CurrentItem() : nullptr;
+    if (!item) return {};
+    auto records = current->SaveRecords();
+    records.insert(records.begin(), item->PurchaseRecord());
+    return records;
+}
+
 void UIVisualCustomizationScreen::OnBuy() {
     auto* current = slot.Get();
     auto* item = current ? current->CurrentItem() : nullptr;
     if (!item) return;
-    item->SetIsPurchased(true);
-    current->Save();
+    // Bought through the buy button, the item and the choice are already saved with the payment.
+    if (!item->IsPurchased()) {
+        item->SetIsPurchased(true);
+        current->Save();
+    }
     if (buyButtonPanel) buyButtonPanel->SetActive(false);
 }
 
