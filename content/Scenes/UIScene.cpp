@@ -71,6 +71,7 @@ static const bool registered = [] {
         BuildLevelScreens();
         BuildReviewDialog();
         BuildGarageScreens();
+        BuildToastPanel();
         BuildGlobalAdManagers();
         Engine::UI::CreateEventSystem();
     });

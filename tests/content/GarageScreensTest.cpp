@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -24,6 +25,8 @@
 #include "ScreensTestSupport.h"
 #include "TestSupport/CaseName.h"
 #include "engine/core/Log.h"
+#include "engine/core/WriteFaults.h"
+#include "engine/ui/RichText.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/core/SceneManager.h"
@@ -217,6 +220,65 @@ TEST_F(GarageScreensTest, BuyingWithTooLittleCreditChangesNothing) {
     EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
     EXPECT_FLOAT_EQ(Credit().Value(), 100.f);
     EXPECT_TRUE(Active(Catalogue, "Details/PriceBox"));
+}
+
+// What the toasts near the bottom of the screen say, newest last.
+std::vector<std::string> Toasts() {
+    std::vector<std::string> shown;
+    auto* messages = Engine::SceneObject::Find("Toasts")->FindChild("Messages");
+    for (size_t i = 0; i < messages->GetTransform()->ChildCount(); ++i)
+        if (auto* text = messages->GetTransform()->GetChild(i)->GetSceneObject()->GetComponentInChildren<Engine::RichText>())
+            shown.push_back(text->GetText());
+    return shown;
+}
+
+TEST_F(GarageScreensTest, APurchaseThatCannotBeSavedTellsThePlayerTakesNothingAndTheGameGoesOn) {
+    Credit().SetValue(30000.f);
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    {
+        Engine::ScopedWriteFaults faults;
+        Engine::WriteFaults::FailEvery(Engine::WriteStep::Write, ENOSPC);
+        Engine::Log::Capture log;
+        Click(Catalogue, "Details/PriceBox/Buy");
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the purchase could not be saved, nothing changed"));
+    }
+    EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 30000.f);
+    EXPECT_TRUE(Active(Catalogue, "Details/PriceBox"));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{NorvixGames::VixGUI::BuyButton::NOT_SAVED_MESSAGE});
+    runtime->RunFor(4.f);
+    EXPECT_TRUE(Toasts().empty());
+
+    Click(Catalogue, "Details/PriceBox/Buy");
+    EXPECT_TRUE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 5000.f);
+}
+
+TEST_F(GarageScreensTest, ANegativePriceIsAFailedPurchaseAndAPriceOfNothingStaysFree) {
+    Credit().SetValue(100.f);
+    OpenCatalogue();
+    auto* coupe = const_cast<VehicleGarageData::VehicleData*>(Garage().FindVehicle("vehicle_coupe"));
+    struct Restore {
+        VehicleGarageData::VehicleData* entry;
+        int price;
+        ~Restore() { entry->Price = price; }
+    } restore{coupe, coupe->Price};
+    coupe->Price = -500;
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    const int interstitials = InterstitialRequests();
+    Engine::Log::Capture log;
+    Screen<UIVehicleSelectMenuScreen>()->buyButton->GetComponent<Engine::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "price(-500) must not be negative"));
+    EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 100.f);
+    EXPECT_EQ(InterstitialRequests(), interstitials);
+
+    coupe->Price = 0;
+    Screen<UIVehicleSelectMenuScreen>()->UpdateUI();
+    Screen<UIVehicleSelectMenuScreen>()->buyButton->GetComponent<Engine::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 100.f);
 }
 
 TEST_F(GarageScreensTest, TheHighlightEasesTowardsTheSelectionOnScaledTimeAndRestsWhilePaused) {
