@@ -20,11 +20,14 @@ void BuildToastPanel() {
     canvas->SetSortingOrder(ToastSortingOrder);
     auto* root = canvas->GetSceneObject();
     root->SetActive(false);
-    const Engine::Vector2 size{Kit::RowWidth(), theme.spacing.rowHeight};
-    auto* content = Kit::Pinned("Messages", root, {0.5f, 0.f}, {0.f, theme.spacing.rowHeight * 2.f}, {size.x, size.y * 3.f});
+    const Engine::Vector2 size{Kit::RowWidth(), theme.spacing.rowHeight * 1.5f};
+    // Up to three messages stack upwards from the bottom edge, each the size of its template.
+    auto* content = Kit::Pinned("Messages", root, {0.5f, 0.f}, {0.f, theme.spacing.gap}, {size.x, size.y * 3.f});
     auto* layout = content->GetSceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
     layout->SetChildAlignment(Engine::TextAnchor::LowerCenter);
     layout->SetSpacing(theme.spacing.gap);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandHeight(false);
 
     auto* message = Kit::Box("Message", root, size);
     Kit::Face(message)->SetRaycastTarget(false);

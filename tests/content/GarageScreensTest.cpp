@@ -255,6 +255,16 @@ TEST_F(GarageScreensTest, APurchaseThatCannotBeSavedTellsThePlayerTakesNothingAn
     EXPECT_FLOAT_EQ(Credit().Value(), 5000.f);
 }
 
+TEST_F(GarageScreensTest, ASelectionThatCannotBeSavedStillLetsThePlayerLeaveTheCatalogue) {
+    OpenCatalogue();
+    Engine::ScopedWriteFaults faults;
+    Engine::WriteFaults::FailEvery(Engine::WriteStep::Open, EROFS);
+    Engine::Log::Capture log;
+    Click(Catalogue, "Back");
+    EXPECT_EQ(CurrentScreen(), "UIMainMenuScreen");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The garage selection could not be saved"));
+}
+
 TEST_F(GarageScreensTest, ANegativePriceIsAFailedPurchaseAndAPriceOfNothingStaysFree) {
     Credit().SetValue(100.f);
     OpenCatalogue();

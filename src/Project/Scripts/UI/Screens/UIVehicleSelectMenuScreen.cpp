@@ -8,6 +8,9 @@
 #include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
 #include "engine/core/Log.h"
 
+#include <exception>
+#include <string>
+
 namespace Project {
 
 using NorvixGames::Monetization::GlobalInterstitialAdManager;
@@ -161,11 +164,19 @@ void UIVehicleSelectMenuScreen::Back() {
 void UIVehicleSelectMenuScreen::CheckVehicle() {
     auto* garage = VehicleGarageData::Instance();
     if (!garage) return;
+    // A selection that cannot be saved is kept for this run; the way out must stay open.
+    const auto keep = [](void (VehicleGarageData::*save)() const, VehicleGarageData* data) {
+        try {
+            (data->*save)();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("The garage selection could not be saved: ") + e.what());
+        }
+    };
     const auto* vehicle = garage->SelectedVehicle();
-    if (vehicle && vehicle->IsPurchased()) garage->SaveVehicle();
+    if (vehicle && vehicle->IsPurchased()) keep(&VehicleGarageData::SaveVehicle, garage);
     else garage->LoadVehicle();
     const auto* trailer = garage->SelectedTrailer();
-    if (trailer && trailer->IsPurchased()) garage->SaveTrailer();
+    if (trailer && trailer->IsPurchased()) keep(&VehicleGarageData::SaveTrailer, garage);
     else garage->LoadTrailer();
 }
 
