@@ -6,8 +6,12 @@
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Scriptables/VehicleGarageData.h"
@@ -548,6 +552,96 @@ INSTANTIATE_TEST_SUITE_P(Slots, EditorTest,
                                            EditCase{"WheelsBought", "WheelSettings", true},
                                            EditCase{"PartPreview", "Spoilers", false, "SpoilerLip"},
                                            EditCase{"PartBought", "Spoilers", true}),
+                         TestSupport::CaseName{});
+
+// Every shop of the garage: a child process buys and is killed before each step of each write.
+class ShopKillTest : public EditorTest {
+protected:
+    // Opens the shop on an item not owned yet; returns what buying it stores.
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> Prepare(const std::string& shop,
+                                                                   NorvixGames::VixGUI::BuyButton*& buy) {
+        using NorvixGames::CurrencySystem::StoredRecord;
+        if (shop == "vehicle_coupe" || shop == "trailer_box") {
+            OpenCatalogue();
+            if (shop == "trailer_box") {
+                Click(Catalogue, "List/Tabs/Tab Trailers");
+                Garage().SelectTrailer(Garage().FindTrailer(shop));
+            } else {
+                Click(Catalogue, "List/Panel Vehicles/" + shop);
+            }
+            buy = Screen<UIVehicleSelectMenuScreen>()->buyButton.Get();
+            return {StoredRecord::Of(shop, VehicleGarageData::EntryData::SaveData{true})};
+        }
+        Edit(shop);
+        Change(shop);
+        buy = BuyOf(shop);
+        std::vector<StoredRecord> records;
+        if (shop == "Spoilers") records.push_back(Module().spoilers.CurrentItem()->PurchaseRecord());
+        for (auto* slot : Module().CustomizationTypes())
+            if (slot->Identifier == shop)
+                for (auto& record : slot->SaveRecords()) records.push_back(record);
+        return records;
+    }
+
+    static size_t StoredOf(const std::vector<NorvixGames::CurrencySystem::StoredRecord>& records) {
+        using NorvixGames::QuickDatabase::QuickDB;
+        size_t stored = 0;
+        for (const auto& record : records)
+            if (QuickDB::Has(record.key) && QuickDB::GetDataString(record.key) == record.data) ++stored;
+        return stored;
+    }
+};
+
+TEST_P(ShopKillTest, APurchaseKilledAtAnyStepOfItsSaveIsFoundWholeOrNotAtAll) {
+    namespace fs = std::filesystem;
+    Credit().SetValue(100000.f);
+    Credit().SaveValue();
+    NorvixGames::VixGUI::BuyButton* buy = nullptr;
+    const auto expected = Prepare(GetParam().slot, buy);
+    ASSERT_NE(buy, nullptr);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(StoredOf(expected), 0u);
+    const fs::path store = NorvixGames::QuickDatabase::QuickDBConstants::DATABASE_PATH();
+    const fs::path saved = store.parent_path() / "store-before";
+    fs::copy(store, saved, fs::copy_options::recursive);
+    bool sawOld = false, sawNew = false, finished = false;
+    for (int kill = 0; kill < 100 && !finished; ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill));
+        fs::remove_all(store);
+        fs::copy(saved, store, fs::copy_options::recursive);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            Engine::WriteFaults::OnStep([&](Engine::WriteStep) {
+                if (seen++ == kill) ::_exit(9);
+            });
+            buy->GetComponent<Engine::Button>()->OnClick.Invoke();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        finished = WEXITSTATUS(status) == 0;
+        NorvixGames::CurrencySystem::GameCurrency next;
+        next.Identifier = Credit().Identifier;
+        next.LoadValue();
+        const size_t stored = StoredOf(expected);
+        const bool old = next.Value() == 100000.f && stored == 0;
+        const bool bought = next.Value() < 100000.f && stored == expected.size();
+        EXPECT_TRUE(old || bought) << "credit " << next.Value() << ", " << stored << " of " << expected.size() << " stored";
+        sawOld |= old;
+        sawNew |= bought;
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopKillTest,
+                         ::testing::Values(EditCase{"Vehicle", "vehicle_coupe", true}, EditCase{"Trailer", "trailer_box", true},
+                                           EditCase{"Light", "HeadLightColor", true}, EditCase{"Paint", "BodyColor", true},
+                                           EditCase{"Wheels", "WheelSettings", true}, EditCase{"Part", "Spoilers", true}),
                          TestSupport::CaseName{});
 
 TEST_F(GarageScreensTest, ABuyWithTooLittleCreditKeepsThePreviewUntilTheEditorCloses) {

@@ -141,7 +141,7 @@ bool GameCurrency::WriteCarried() {
     bool all = true;
     for (; landed < carried.size(); ++landed) {
         try {
-            QuickDatabase::QuickDB::Set(carried[landed].key, carried[landed].data);
+            QuickDatabase::QuickDB::Set(carried[landed].key, RecordText{carried[landed].data});
         } catch (const std::exception& e) {
             Engine::Log::Error(Name + ": record \"" + carried[landed].key +
                                "\" could not be saved; it is written again with the next save or start: " + e.what());
@@ -184,7 +184,7 @@ bool GameCurrency::Commit(float balance, float heldCredit, std::vector<StoredRec
     size_t landed = 0;
     for (; landed < records.size(); ++landed) {
         try {
-            QuickDB::Set(records[landed].key, records[landed].data);
+            QuickDB::Set(records[landed].key, RecordText{records[landed].data});
         } catch (const std::exception& e) {
             if (Undo(records, firstAdded, landed, before)) return refuse(e);
             Engine::Log::Error(Name + ": record \"" + records[landed].key + "\" of the " + what +

@@ -6,23 +6,24 @@
 
 namespace NorvixGames::CurrencySystem {
 
-// A record kept as its compact JSON object text, written back verbatim.
-struct RecordText {
-    std::string json;
-};
-
-// A record that a change of the balance stores together with it: the key and the record.
+// A record that a change of the balance stores together with it: the key and the record's compact
+// JSON object, kept as text so that it is written back exactly, members in their order.
 struct StoredRecord {
     std::string key;
-    RecordText data;
+    std::string data;
 
     // A float that is not finite throws std::invalid_argument here, before anything is written.
     template <Engine::Json::ObjectType T>
     static StoredRecord Of(std::string key, const T& record) {
-        return StoredRecord{std::move(key), RecordText{Engine::Json::WriteFinite(record)}};
+        return StoredRecord{std::move(key), Engine::Json::WriteFinite(record)};
     }
 
     ENGINE_FIELDS(key, data)
+};
+
+// A record's JSON object text, written as it stands; only ever written.
+struct RecordText {
+    std::string json;
 };
 
 } // namespace NorvixGames::CurrencySystem
@@ -35,11 +36,7 @@ struct Serializer<NorvixGames::CurrencySystem::RecordText> {
     static void Write(std::string& out, const NorvixGames::CurrencySystem::RecordText& value) {
         out += value.json.empty() ? "{}" : value.json;
     }
-    static bool Read(const nlohmann::json& json, NorvixGames::CurrencySystem::RecordText& value) {
-        if (!json.is_object()) return false;
-        value.json = json.dump();
-        return true;
-    }
+    static bool Read(const nlohmann::json&, NorvixGames::CurrencySystem::RecordText&) { return false; }
 };
 
 } // namespace Engine::Json

@@ -120,7 +120,7 @@ private:
         const auto now = current.SaveRecords();
         if (now.size() != stored.size()) return true;
         for (size_t i = 0; i < now.size(); ++i)
-            if (now[i].key != stored[i].key || now[i].data.json != stored[i].data.json) return true;
+            if (now[i].key != stored[i].key || now[i].data != stored[i].data) return true;
         return false;
     }
 
