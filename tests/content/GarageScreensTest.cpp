@@ -690,7 +690,7 @@ TEST_P(OfferTest, ASlotIsOfferedOnlyWhileItDiffersFromWhatIsStoredAndABoughtLook
 
 INSTANTIATE_TEST_SUITE_P(Slots, OfferTest,
                          ::testing::Values(EditCase{"Light", "HeadLightColor", true}, EditCase{"Paint", "BodyColor", true},
-                                           EditCase{"Wheels", "WheelSettings", true}),
+                                           EditCase{"Wheels", "WheelSettings", true}, EditCase{"Part", "Spoilers", true}),
                          TestSupport::CaseName{});
 
 TEST_F(GarageScreensTest, APaintWithoutIntensityHidesItsBoxAndPaintsAtIntensityOne) {

@@ -39,6 +39,8 @@ void UIVisualCustomizationScreen::InitializeItem() {
     }
     if (item->IsPurchased()) {
         current->Save();
+        // Nothing is left to pay for an owned item, even through a hidden button.
+        ShowPrice(0);
         if (buyButtonPanel) buyButtonPanel->SetActive(false);
     } else {
         ShowPrice(item->Price);
@@ -64,6 +66,7 @@ void UIVisualCustomizationScreen::OnBuy() {
         item->SetIsPurchased(true);
         current->Save();
     }
+    ShowPrice(0);
     if (buyButtonPanel) buyButtonPanel->SetActive(false);
 }
 
