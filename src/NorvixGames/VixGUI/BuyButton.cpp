@@ -7,6 +7,7 @@
 #include "NorvixGames/VixGUI/Toast/ToastManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/localization/LocalizedString.h"
 
 #include <exception>
 #include <string>
@@ -30,7 +31,12 @@ void BuyButton::Bind(std::function<void()> handler) {
 
 namespace {
 
-void TellNotSaved() { ToastManager::ShowMessage(BuyButton::NOT_SAVED_MESSAGE, 3.f); }
+// In the selected language when the game's "UI" table has the entry.
+void TellNotSaved() {
+    const Engine::LocalizedString entry(BuyButton::NOT_SAVED_TABLE, BuyButton::NOT_SAVED_ENTRY);
+    const std::string text = entry.GetLocalizedString();
+    ToastManager::ShowMessage(text.empty() || text == BuyButton::NOT_SAVED_ENTRY ? BuyButton::NOT_SAVED_MESSAGE : text, 3.f);
+}
 
 } // namespace
 

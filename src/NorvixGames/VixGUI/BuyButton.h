@@ -21,7 +21,9 @@ public:
     // What a purchase stores, made at the click.
     using Records = std::function<std::vector<CurrencySystem::StoredRecord>()>;
 
-    // The text shown when a purchase could not be saved.
+    // What the player is told when a purchase could not be saved: the table entry, else the text.
+    static constexpr const char* NOT_SAVED_TABLE = "UI";
+    static constexpr const char* NOT_SAVED_ENTRY = "PurchaseNotSaved";
     static constexpr const char* NOT_SAVED_MESSAGE = "The purchase could not be saved. Nothing was charged.";
 
     // Pays `price`, then calls `onBuy`, then asks for an interstitial; short funds raise

@@ -15,9 +15,9 @@ namespace Project {
 // What every customization editor shares: one slot from its Initialize to the next, the slot's
 // preview camera on while the editor shows, a buy button for the slot's price, offered only while
 // the slot differs from what is stored, and the editor's closing duties (by default: the stored
-// state replaces an unbought preview). A purchase saves the slot with its payment, in one step. The closing duties
-// run when the hide ends, or, when the editor is set to another slot before its hide ended, for
-// the previous slot right then, so no slot keeps a preview or a live camera.
+// state replaces an unbought preview). A purchase saves the slot with its payment, in one step.
+// The closing duties run when the hide ends, or, when the editor is set to another slot before its
+// hide ended, for the previous slot right then, so no slot keeps a preview or a live camera.
 template <class TSlot>
 class UICustomizationEditorScreen : public NorvixGames::VixGUI::UIScreen {
 public:
