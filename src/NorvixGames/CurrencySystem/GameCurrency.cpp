@@ -66,7 +66,7 @@ std::string MoveAside(const std::string& key) {
     std::error_code ec;
     for (int n = 0; n < 100; ++n) {
         fs::path aside = file;
-        aside += n == 0 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+        aside += n == 0 ? ".damaged" : ".damaged-" + std::to_string(n);
         if (fs::exists(aside, ec)) continue;
         fs::rename(file, aside, ec);
         return ec ? std::string() : aside.filename().string();

@@ -21,7 +21,8 @@ struct StoredRecord {
     ENGINE_FIELDS(key, data)
 };
 
-// A record's JSON object text, written as it stands; only ever written.
+// A record's JSON object text, written as it stands. Any JSON object reads as one (members then
+// come in the reader's order), so a store that checks what it replaces accepts every record.
 struct RecordText {
     std::string json;
 };
@@ -36,7 +37,11 @@ struct Serializer<NorvixGames::CurrencySystem::RecordText> {
     static void Write(std::string& out, const NorvixGames::CurrencySystem::RecordText& value) {
         out += value.json.empty() ? "{}" : value.json;
     }
-    static bool Read(const nlohmann::json&, NorvixGames::CurrencySystem::RecordText&) { return false; }
+    static bool Read(const nlohmann::json& json, NorvixGames::CurrencySystem::RecordText& value) {
+        if (!json.is_object()) return false;
+        value.json = json.dump();
+        return true;
+    }
 };
 
 } // namespace Engine::Json
