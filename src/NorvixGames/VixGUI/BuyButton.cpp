@@ -29,16 +29,12 @@ void BuyButton::Bind(std::function<void()> handler) {
     button->OnClick.AddListener(std::move(handler));
 }
 
-namespace {
-
 // In the selected language when the game's "UI" table has the entry.
-void TellNotSaved() {
-    const Engine::LocalizedString entry(BuyButton::NOT_SAVED_TABLE, BuyButton::NOT_SAVED_ENTRY);
+void BuyButton::ShowNotSaved() {
+    const Engine::LocalizedString entry(NOT_SAVED_TABLE, NOT_SAVED_ENTRY);
     const std::string text = entry.GetLocalizedString();
-    ToastManager::ShowMessage(text.empty() || text == BuyButton::NOT_SAVED_ENTRY ? BuyButton::NOT_SAVED_MESSAGE : text, 3.f);
+    ToastManager::ShowMessage(text.empty() || text == NOT_SAVED_ENTRY ? NOT_SAVED_MESSAGE : text, 3.f);
 }
-
-} // namespace
 
 void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, int price, std::function<void()> onBuy) {
     Initialize(currency, price, Records(), std::move(onBuy));
@@ -64,11 +60,11 @@ void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, int price, Re
             if (records) stored = records();
         } catch (const std::exception& e) {
             Engine::Log::Error(std::string("The purchase's records could not be made, nothing is bought: ") + e.what());
-            TellNotSaved();
+            ShowNotSaved();
             return;
         }
         if (!paying->Spend(amount, std::move(stored))) {
-            TellNotSaved();
+            ShowNotSaved();
             return;
         }
         if (onBuy) onBuy();
@@ -91,7 +87,7 @@ void BuyButton::Initialize(CurrencySystem::GameCurrency& currency, PurchaseSyste
         case PurchaseResult::NotEnoughMoney:
             Patterns::EventManager<NotEnoughMoneyEvent>::Raise(NotEnoughMoneyEvent(static_cast<float>(price)));
             break;
-        case PurchaseResult::NotSaved: TellNotSaved(); break;
+        case PurchaseResult::NotSaved: ShowNotSaved(); break;
         default: break;
         }
     });

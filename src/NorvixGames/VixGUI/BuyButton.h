@@ -25,6 +25,8 @@ public:
     static constexpr const char* NOT_SAVED_TABLE = "UI";
     static constexpr const char* NOT_SAVED_ENTRY = "PurchaseNotSaved";
     static constexpr const char* NOT_SAVED_MESSAGE = "The purchase could not be saved. Nothing was charged.";
+    // Tells the player, in a toast, that a purchase could not be saved.
+    static void ShowNotSaved();
 
     // Pays `price`, then calls `onBuy`, then asks for an interstitial; short funds raise
     // NotEnoughMoneyEvent. The currency must outlive the handler.

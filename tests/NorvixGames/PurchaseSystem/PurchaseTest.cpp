@@ -181,4 +181,20 @@ TEST_F(BuyButtonTest, ThePurchasableFormBuysOnceAndRaisesTheShortfallAtItsPrice)
     EXPECT_FLOAT_EQ(credit->Value(), 400.f);
 }
 
+TEST_F(BuyButtonTest, BothFormsTellThePlayerWhenAPurchaseCannotBeSavedAndCallNothing) {
+    credit->SetValueWithoutNotify(1000);
+    Engine::ScopedWriteFaults faults;
+    Engine::WriteFaults::FailEvery(Engine::WriteStep::Fsync, EIO);
+    for (int form = 0; form < 2; ++form) {
+        if (form == 0) buy->Initialize(*credit, 300, [&] { trace.push_back("plain"); });
+        else buy->Initialize(*credit, item, [&] { trace.push_back("purchasable"); });
+        Engine::Log::Capture log;
+        button->Click();
+        EXPECT_TRUE(log.Contains(NorvixGames::VixGUI::BuyButton::NOT_SAVED_MESSAGE)) << "form " << form;
+    }
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FLOAT_EQ(credit->Value(), 1000.f);
+    EXPECT_FALSE(item.IsPurchased());
+}
+
 } // namespace
