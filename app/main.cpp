@@ -180,6 +180,8 @@ void Follow() {
     });
     if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
         settings->Credit.OnValueChange.Add([](float from, float to) {
+            // A purchase for nothing notifies too; only changes are news.
+            if (from == to) return;
             std::printf("drive: [%.2f s] credit %.0f -> %.0f\n", Engine::Time::UnscaledTimeSinceStart(), from, to);
         });
     NorvixGames::VixGUI::ViewportManager::OnViewportChanged().Add([] {

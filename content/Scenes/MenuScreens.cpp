@@ -159,6 +159,8 @@ void BuildDailySpin() {
         auto* item = sector->GetSceneObject()->AddComponent<FortuneWheelItem>();
         item->Chance = reward.chance;
         const int credit = reward.credit;
+        item->onPick.AddPersistentListener<Project::UIDailySpinMenuScreen>(
+            screen, [credit](Project::UIDailySpinMenuScreen* s) { s->HoldCredit(credit); });
         item->onReward.AddPersistentListener<Project::UIDailySpinMenuScreen>(
             screen, [credit](Project::UIDailySpinMenuScreen* s) { s->GiveCredit(credit); });
         wheel->rewardItems.push_back(item);
@@ -171,6 +173,7 @@ void BuildDailySpin() {
     auto* timer = Kit::Label(waiting->GetSceneObject(), "", theme.fontSizes.button);
     auto* spinButton = spin->GetSceneObject()->AddComponent<FortuneWheelSpinButton>();
     spinButton->rewardTypeKey = "daily_spin";
+    screen->rewardTypeKey = spinButton->rewardTypeKey;
     spinButton->fortuneWheel = wheel;
     spinButton->timerText = timer;
     spinButton->readyStatePanel = ready->GetSceneObject();

@@ -74,6 +74,7 @@ static const bool registered = [] {
         BuildLevelScreens();
         BuildReviewDialog();
         BuildGarageScreens();
+        BuildToastPanel();
         BuildGlobalAdManagers();
         Engine::UI::CreateEventSystem();
     });

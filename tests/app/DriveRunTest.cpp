@@ -509,6 +509,39 @@ TEST_F(DriveRunTest, TheGarageScreensAreReachedWithTheMouseAndTheBackKeyAndDrawn
         ExpectNotBlank(dir.Root() / "garage" / (std::string(picture) + ".png"));
 }
 
+// In the catalogue: choose the coupe, buy it, go back to the main menu.
+constexpr const char* CoupePurchase =
+    "at 40 click 349 460\n"
+    "at 60 click 1030 409\n"
+    "at 90 click 124 56\n"
+    "at 130 quit\n";
+
+TEST_F(DriveRunTest, APurchaseWhoseSaveFailsIsRefusedWithAMessageAndTheRunEndsNormally) {
+    const fs::path data = dir.Root() / "data";
+    fs::create_directories(data / "QuickDB");
+    std::ofstream(data / "QuickDB" / "credit.data") << R"({"Value":30000})";
+    // A directory where the credit record's new version would be written: its every save fails.
+    fs::create_directories(data / "QuickDB" / "credit.data.tmp" / "x");
+    std::ofstream(dir.Root() / "buy.txt") << CoupePurchase;
+    DriveResult run = Drive("--headless --showroom Showroom --script '" + (dir.Root() / "buy.txt").string() + "'", data);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Credit: the purchase could not be saved, nothing changed"), std::string::npos) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("viewport UIMainMenuScreen"), std::string::npos) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("credit 30000"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(data / "QuickDB" / "vehicle_coupe.data"));
+}
+
+TEST_F(DriveRunTest, ADataDirectoryThatCannotBeWrittenIsSaidOnceAndTheRunEndsNormally) {
+    const fs::path data = dir.Root() / "data";
+    std::ofstream(data) << "a file, not a directory";
+    DriveResult run = Drive("--headless --showroom Showroom --seconds 2", data);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto first = run.output.find("cannot be written");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("cannot be written", first + 1), std::string::npos) << run.output;
+    EXPECT_NE(SummaryOf(run.output), "") << run.output;
+}
+
 TEST_F(DriveRunTest, StartingTheShowroomInTuningOpensTheCustomizationMenu) {
     DriveResult run = Drive("--headless --showroom Tuning --seconds 2", dir.Root() / "data");
     ASSERT_EQ(run.status, 0) << run.output;

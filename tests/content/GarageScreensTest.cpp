@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Scriptables/VehicleGarageData.h"
@@ -24,6 +29,8 @@
 #include "ScreensTestSupport.h"
 #include "TestSupport/CaseName.h"
 #include "engine/core/Log.h"
+#include "engine/core/WriteFaults.h"
+#include "engine/ui/RichText.h"
 #include "engine/core/Transform.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/core/SceneManager.h"
@@ -219,6 +226,75 @@ TEST_F(GarageScreensTest, BuyingWithTooLittleCreditChangesNothing) {
     EXPECT_TRUE(Active(Catalogue, "Details/PriceBox"));
 }
 
+// What the toasts near the bottom of the screen say, newest last.
+std::vector<std::string> Toasts() {
+    std::vector<std::string> shown;
+    auto* messages = Engine::SceneObject::Find("Toasts")->FindChild("Messages");
+    for (size_t i = 0; i < messages->GetTransform()->ChildCount(); ++i)
+        if (auto* text = messages->GetTransform()->GetChild(i)->GetSceneObject()->GetComponentInChildren<Engine::RichText>())
+            shown.push_back(text->GetText());
+    return shown;
+}
+
+TEST_F(GarageScreensTest, APurchaseThatCannotBeSavedTellsThePlayerTakesNothingAndTheGameGoesOn) {
+    Credit().SetValue(30000.f);
+    OpenCatalogue();
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    {
+        Engine::ScopedWriteFaults faults;
+        Engine::WriteFaults::FailEvery(Engine::WriteStep::Write, ENOSPC);
+        Engine::Log::Capture log;
+        Click(Catalogue, "Details/PriceBox/Buy");
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the purchase could not be saved, nothing changed"));
+    }
+    EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 30000.f);
+    EXPECT_TRUE(Active(Catalogue, "Details/PriceBox"));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{NorvixGames::VixGUI::BuyButton::NOT_SAVED_MESSAGE});
+    runtime->RunFor(4.f);
+    EXPECT_TRUE(Toasts().empty());
+
+    Click(Catalogue, "Details/PriceBox/Buy");
+    EXPECT_TRUE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 5000.f);
+}
+
+TEST_F(GarageScreensTest, ASelectionThatCannotBeSavedStillLetsThePlayerLeaveTheCatalogue) {
+    OpenCatalogue();
+    Engine::ScopedWriteFaults faults;
+    Engine::WriteFaults::FailEvery(Engine::WriteStep::Open, EROFS);
+    Engine::Log::Capture log;
+    Click(Catalogue, "Back");
+    EXPECT_EQ(CurrentScreen(), "UIMainMenuScreen");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The garage selection could not be saved"));
+}
+
+TEST_F(GarageScreensTest, ANegativePriceIsAFailedPurchaseAndAPriceOfNothingStaysFree) {
+    Credit().SetValue(100.f);
+    OpenCatalogue();
+    auto* coupe = const_cast<VehicleGarageData::VehicleData*>(Garage().FindVehicle("vehicle_coupe"));
+    struct Restore {
+        VehicleGarageData::VehicleData* entry;
+        int price;
+        ~Restore() { entry->Price = price; }
+    } restore{coupe, coupe->Price};
+    coupe->Price = -500;
+    Click(Catalogue, "List/Panel Vehicles/vehicle_coupe");
+    const int interstitials = InterstitialRequests();
+    Engine::Log::Capture log;
+    Screen<UIVehicleSelectMenuScreen>()->buyButton->GetComponent<Engine::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "price(-500) must not be negative"));
+    EXPECT_FALSE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 100.f);
+    EXPECT_EQ(InterstitialRequests(), interstitials);
+
+    coupe->Price = 0;
+    Screen<UIVehicleSelectMenuScreen>()->UpdateUI();
+    Screen<UIVehicleSelectMenuScreen>()->buyButton->GetComponent<Engine::Button>()->OnClick.Invoke();
+    EXPECT_TRUE(Garage().FindVehicle("vehicle_coupe")->IsPurchased());
+    EXPECT_FLOAT_EQ(Credit().Value(), 100.f);
+}
+
 TEST_F(GarageScreensTest, TheHighlightEasesTowardsTheSelectionOnScaledTimeAndRestsWhilePaused) {
     OpenCatalogue();
     auto& buttons = Screen<UIVehicleSelectMenuScreen>()->VehicleButtons();
@@ -289,6 +365,7 @@ class PaintProtection : public CustomizationType {
 public:
     void Save() override {}
     void Load() override {}
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override { return {}; }
 
 protected:
     void OnInitialize() override {}
@@ -477,6 +554,96 @@ INSTANTIATE_TEST_SUITE_P(Slots, EditorTest,
                                            EditCase{"PartBought", "Spoilers", true}),
                          TestSupport::CaseName{});
 
+// Every shop of the garage: a child process buys and is killed before each step of each write.
+class ShopKillTest : public EditorTest {
+protected:
+    // Opens the shop on an item not owned yet; returns what buying it stores.
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> Prepare(const std::string& shop,
+                                                                   NorvixGames::VixGUI::BuyButton*& buy) {
+        using NorvixGames::CurrencySystem::StoredRecord;
+        if (shop == "vehicle_coupe" || shop == "trailer_box") {
+            OpenCatalogue();
+            if (shop == "trailer_box") {
+                Click(Catalogue, "List/Tabs/Tab Trailers");
+                Garage().SelectTrailer(Garage().FindTrailer(shop));
+            } else {
+                Click(Catalogue, "List/Panel Vehicles/" + shop);
+            }
+            buy = Screen<UIVehicleSelectMenuScreen>()->buyButton.Get();
+            return {StoredRecord::Of(shop, VehicleGarageData::EntryData::SaveData{true})};
+        }
+        Edit(shop);
+        Change(shop);
+        buy = BuyOf(shop);
+        std::vector<StoredRecord> records;
+        if (shop == "Spoilers") records.push_back(Module().spoilers.CurrentItem()->PurchaseRecord());
+        for (auto* slot : Module().CustomizationTypes())
+            if (slot->Identifier == shop)
+                for (auto& record : slot->SaveRecords()) records.push_back(record);
+        return records;
+    }
+
+    static size_t StoredOf(const std::vector<NorvixGames::CurrencySystem::StoredRecord>& records) {
+        using NorvixGames::QuickDatabase::QuickDB;
+        size_t stored = 0;
+        for (const auto& record : records)
+            if (QuickDB::Has(record.key) && QuickDB::GetDataString(record.key) == record.data) ++stored;
+        return stored;
+    }
+};
+
+TEST_P(ShopKillTest, APurchaseKilledAtAnyStepOfItsSaveIsFoundWholeOrNotAtAll) {
+    namespace fs = std::filesystem;
+    Credit().SetValue(100000.f);
+    Credit().SaveValue();
+    NorvixGames::VixGUI::BuyButton* buy = nullptr;
+    const auto expected = Prepare(GetParam().slot, buy);
+    ASSERT_NE(buy, nullptr);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(StoredOf(expected), 0u);
+    const fs::path store = NorvixGames::QuickDatabase::QuickDBConstants::DATABASE_PATH();
+    const fs::path saved = store.parent_path() / "store-before";
+    fs::copy(store, saved, fs::copy_options::recursive);
+    bool sawOld = false, sawNew = false, finished = false;
+    for (int kill = 0; kill < 100 && !finished; ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill));
+        fs::remove_all(store);
+        fs::copy(saved, store, fs::copy_options::recursive);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            Engine::WriteFaults::OnStep([&](Engine::WriteStep) {
+                if (seen++ == kill) ::_exit(9);
+            });
+            buy->GetComponent<Engine::Button>()->OnClick.Invoke();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        finished = WEXITSTATUS(status) == 0;
+        NorvixGames::CurrencySystem::GameCurrency next;
+        next.Identifier = Credit().Identifier;
+        next.LoadValue();
+        const size_t stored = StoredOf(expected);
+        const bool old = next.Value() == 100000.f && stored == 0;
+        const bool bought = next.Value() < 100000.f && stored == expected.size();
+        EXPECT_TRUE(old || bought) << "credit " << next.Value() << ", " << stored << " of " << expected.size() << " stored";
+        sawOld |= old;
+        sawNew |= bought;
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopKillTest,
+                         ::testing::Values(EditCase{"Vehicle", "vehicle_coupe", true}, EditCase{"Trailer", "trailer_box", true},
+                                           EditCase{"Light", "HeadLightColor", true}, EditCase{"Paint", "BodyColor", true},
+                                           EditCase{"Wheels", "WheelSettings", true}, EditCase{"Part", "Spoilers", true}),
+                         TestSupport::CaseName{});
+
 TEST_F(GarageScreensTest, ABuyWithTooLittleCreditKeepsThePreviewUntilTheEditorCloses) {
     Credit().SetValue(10.f);
     const Engine::Color stored = Module().bodyColor.Color();
@@ -489,13 +656,42 @@ TEST_F(GarageScreensTest, ABuyWithTooLittleCreditKeepsThePreviewUntilTheEditorCl
     EXPECT_FLOAT_EQ(Module().bodyColor.Color().g, stored.g);
 }
 
-TEST_F(GarageScreensTest, TheLightEditorTurnsTheHeadLightsOnAndPricesFromTheStart) {
+TEST_F(GarageScreensTest, TheLightEditorTurnsTheHeadLightsOn) {
     Edit("HeadLightColor");
     auto* lights = Module().GetComponent<NorvixGames::Vehicle::VehicleLightModule>();
     EXPECT_TRUE(lights->headLight[0].light->Enabled());
-    EXPECT_EQ(TextAt("UILightColorCustomizationScreen", "Panel/Buy"),
-              Credit().ToStringVal(static_cast<float>(Module().headLightColor.Price), 0, true, true, true));
 }
+
+class OfferTest : public EditorTest {};
+
+TEST_P(OfferTest, ASlotIsOfferedOnlyWhileItDiffersFromWhatIsStoredAndABoughtLookIsNotOfferedAgain) {
+    const auto& c = GetParam();
+    Credit().SetValue(100000.f);
+    Edit(c.slot);
+    auto* buy = BuyOf(c.slot);
+    EXPECT_FALSE(buy->GetSceneObject()->ActiveInHierarchy()) << "nothing to buy on opening";
+    Buy(buy);
+    EXPECT_FLOAT_EQ(Credit().Value(), 100000.f);
+
+    Change(c.slot);
+    ASSERT_TRUE(buy->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_NE(buy->priceText->GetText(), Credit().ToStringVal(0.f, 0, true, true, true));
+    Buy(buy);
+    const float paid = Credit().Value();
+    EXPECT_LT(paid, 100000.f);
+    EXPECT_FALSE(buy->GetSceneObject()->ActiveInHierarchy());
+
+    BackKey();
+    Edit(c.slot);
+    EXPECT_FALSE(BuyOf(c.slot)->GetSceneObject()->ActiveInHierarchy()) << "the bought look shows as owned";
+    Buy(BuyOf(c.slot));
+    EXPECT_FLOAT_EQ(Credit().Value(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, OfferTest,
+                         ::testing::Values(EditCase{"Light", "HeadLightColor", true}, EditCase{"Paint", "BodyColor", true},
+                                           EditCase{"Wheels", "WheelSettings", true}, EditCase{"Part", "Spoilers", true}),
+                         TestSupport::CaseName{});
 
 TEST_F(GarageScreensTest, APaintWithoutIntensityHidesItsBoxAndPaintsAtIntensityOne) {
     ASSERT_FALSE(Module().bodyColor.IsHdr);

@@ -15,6 +15,7 @@
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "Project/Scripts/UI/Screens/UICarRepairingScreen.h"
+#include "NorvixGames/TimedRewardSystem/TimedReward.h"
 #include "Project/Scripts/UI/Screens/UIDailySpinMenuScreen.h"
 #include "Project/Scripts/UI/Screens/UIExitDialogScreen.h"
 #include "Project/Scripts/UI/Screens/UIMapSelectButton.h"
@@ -327,6 +328,42 @@ TEST_F(MenuScreensTest, AWheelRewardAddsItsCreditWithASaveAndAsksForAReview) {
 
     ViewportManager::GetScreen<UIDailySpinMenuScreen>()->GiveCredit(0);
     EXPECT_EQ(ReviewRequests() - reviews, 2) << "a zero reward still asks";
+}
+
+// A start of the game after this one: the currency loads its record as it would at boot.
+float CreditAtNextStart() {
+    NorvixGames::CurrencySystem::GameCurrency next;
+    next.Identifier = NorvixGames::CurrencySystem::GameCurrencySettings::Instance()->Credit.Identifier;
+    next.LoadValue();
+    return next.Value();
+}
+
+TEST_F(MenuScreensTest, ASpinIsSavedWithItsRewardHeldSoAGameEndedMidSpinIsPaidAtTheNextStartOnce) {
+    using NorvixGames::QuickDatabase::QuickDB;
+    auto* credit = &NorvixGames::CurrencySystem::GameCurrencySettings::Instance()->Credit;
+    const float before = credit->Value();
+    Open<UIDailySpinMenuScreen>();
+    Click("UIDailySpinMenuScreen", "Spin");
+    const float held = credit->Held();
+    ASSERT_GT(held, 0.f) << "the picked reward is held while the wheel turns";
+    EXPECT_FLOAT_EQ(credit->Value(), before);
+    EXPECT_EQ(QuickDB::Get("daily_spin", NorvixGames::TimedRewardSystem::TimedReward::SaveData{}).count, 1);
+
+    // The game ends here: the next start pays the held reward, and the one after pays nothing more.
+    EXPECT_FLOAT_EQ(CreditAtNextStart(), before + held);
+    EXPECT_FLOAT_EQ(CreditAtNextStart(), before + held);
+}
+
+TEST_F(MenuScreensTest, ASpinThatEndsPaysItsHeldRewardOnce) {
+    auto* credit = &NorvixGames::CurrencySystem::GameCurrencySettings::Instance()->Credit;
+    const float before = credit->Value();
+    Open<UIDailySpinMenuScreen>();
+    Click("UIDailySpinMenuScreen", "Spin");
+    const float held = credit->Held();
+    runtime->RunFor(11.f);
+    EXPECT_FLOAT_EQ(credit->Value(), before + held);
+    EXPECT_FLOAT_EQ(credit->Held(), 0.f);
+    EXPECT_FLOAT_EQ(CreditAtNextStart(), before + held);
 }
 
 TEST_F(MenuScreensTest, TheSettingsScreenTakesOutItsSecondTabAndKeepsTheOthersInOrder) {

@@ -1,10 +1,15 @@
 #include "NorvixGames/CurrencySystem/GameCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "NorvixGames/AudioSystem/AudioManager.h"
 #include "NorvixGames/QuickDatabase/ISaveLoadExtensions.h"
+#include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -51,6 +56,24 @@ std::string FormatEnUs(float amount, int decimals, bool group) {
     return text;
 }
 
+// A saved amount the balance can hold: a number beyond the float range reads as infinity.
+bool IsReadable(float amount) { return std::isfinite(amount); }
+
+// Keeps an unreadable record beside the store under a name of its own, so no save replaces it.
+std::string MoveAside(const std::string& key) {
+    namespace fs = std::filesystem;
+    const fs::path file = QuickDatabase::QuickDBConstants::DATABASE_PATH() / (key + ".data");
+    std::error_code ec;
+    for (int n = 0; n < 100; ++n) {
+        fs::path aside = file;
+        aside += n == 0 ? ".damaged" : ".damaged-" + std::to_string(n);
+        if (fs::exists(aside, ec)) continue;
+        fs::rename(file, aside, ec);
+        return ec ? std::string() : aside.filename().string();
+    }
+    return {};
+}
+
 } // namespace
 
 GameCurrency::GameCurrency() : Identifier(Engine::Guid::NewGuid()) {}
@@ -84,21 +107,181 @@ bool GameCurrency::CheckResult(float amount, float result) const {
     return false;
 }
 
+float GameCurrency::Round(float amount) const {
+    const int digits = std::clamp(Decimals, 0, 6);
+    const double scale = std::pow(10.0, digits);
+    return static_cast<float>(std::round(static_cast<double>(amount) * scale) / scale);
+}
+
 void GameCurrency::Increase(float amount, bool autoSave) {
-    if (!CheckAmount(amount) || !CheckResult(amount, value + amount)) return;
-    SetValue(value + amount);
+    if (!CheckAmount(amount)) return;
+    const float shown = Round(amount);
+    if (shown == 0.f && amount != 0.f) return;
+    if (!CheckResult(amount, value + shown)) return;
+    SetValue(value + shown);
     if (autoSave) SaveValue();
 }
 
 void GameCurrency::Decrease(float amount, bool autoSave) {
-    if (!CheckAmount(amount) || !CheckResult(amount, value - amount)) return;
-    SetValue(value - amount);
+    if (!CheckAmount(amount)) return;
+    const float shown = Round(amount);
+    if (shown == 0.f && amount != 0.f) return;
+    if (!CheckResult(amount, value - shown)) return;
+    SetValue(value - shown);
     if (autoSave) SaveValue();
 }
 
-void GameCurrency::SaveValue() { QuickDatabase::ISaveLoadExtensions::Save(*this); }
+void GameCurrency::Write(float balance, float heldCredit, const std::vector<StoredRecord>& records) const {
+    if (heldCredit == 0.f && records.empty()) QuickDatabase::QuickDB::Set(SaveKey(), GameCurrencySaveData{balance});
+    else QuickDatabase::QuickDB::Set(SaveKey(), GameCurrencyJournalData{balance, heldCredit, records});
+}
 
-void GameCurrency::LoadValue() { QuickDatabase::ISaveLoadExtensions::Load(*this); }
+bool GameCurrency::WriteCarried() {
+    size_t landed = 0;
+    bool all = true;
+    for (; landed < carried.size(); ++landed) {
+        try {
+            QuickDatabase::QuickDB::Set(carried[landed].key, RecordText{carried[landed].data});
+        } catch (const std::exception& e) {
+            Engine::Log::Error(Name + ": record \"" + carried[landed].key +
+                               "\" could not be saved; it is written again with the next save or start: " + e.what());
+            all = false;
+            break;
+        }
+    }
+    carried.erase(carried.begin(), carried.begin() + static_cast<std::ptrdiff_t>(landed));
+    return all;
+}
+
+bool GameCurrency::Commit(float balance, float heldCredit, std::vector<StoredRecord> added, const char* what) {
+    using QuickDatabase::QuickDB;
+    const auto refuse = [&](const std::exception& e) {
+        Engine::Log::Error(Name + ": the " + what + " could not be saved, nothing changed: " + e.what());
+        return false;
+    };
+    // What the added records replace, to put back should one of them fail to land.
+    std::vector<std::optional<std::string>> before;
+    try {
+        for (const auto& record : added)
+            before.push_back(QuickDB::Has(record.key) ? std::optional(QuickDB::GetDataString(record.key)) : std::nullopt);
+    } catch (const std::exception& e) {
+        return refuse(e);
+    }
+    std::vector<StoredRecord> records = carried;
+    const size_t firstAdded = records.size();
+    records.insert(records.end(), added.begin(), added.end());
+    try {
+        Write(balance, heldCredit, records);
+    } catch (const std::exception& e) {
+        // A write can fail after its file was already put in place (the directory flush).
+        try {
+            Write(value, held, carried);
+        } catch (const std::exception&) {
+        }
+        return refuse(e);
+    }
+    // The change is saved: the records it carries land now or at the next start.
+    size_t landed = 0;
+    for (; landed < records.size(); ++landed) {
+        try {
+            QuickDB::Set(records[landed].key, RecordText{records[landed].data});
+        } catch (const std::exception& e) {
+            if (Undo(records, firstAdded, landed, before)) return refuse(e);
+            Engine::Log::Error(Name + ": record \"" + records[landed].key + "\" of the " + what +
+                               " could not be saved; it is written again with the next save or start: " + e.what());
+            break;
+        }
+    }
+    held = heldCredit;
+    carried.assign(records.begin() + static_cast<std::ptrdiff_t>(landed), records.end());
+    if (carried.empty()) {
+        try {
+            Write(balance, held, carried);
+        } catch (const std::exception& e) {
+            // The records stay listed in the currency's record and are written once more at the next start.
+            Engine::Log::Warning(Name + ": the saved balance still lists records already written: " + e.what());
+        }
+    }
+    SetValue(balance);
+    return true;
+}
+
+bool GameCurrency::Undo(const std::vector<StoredRecord>& records, size_t firstAdded, size_t landed,
+                        const std::vector<std::optional<std::string>>& before) {
+    using QuickDatabase::QuickDB;
+    try {
+        // The one that failed too: a write can fail after its file was put in place.
+        for (size_t i = landed + 1; i-- > firstAdded;) {
+            const auto& previous = before[i - firstAdded];
+            if (previous) QuickDB::Set(records[i].key, RecordText{*previous});
+            else std::filesystem::remove(QuickDatabase::QuickDBConstants::DATABASE_PATH() / (records[i].key + ".data"));
+        }
+        std::vector<StoredRecord> stillCarried(records.begin() + static_cast<std::ptrdiff_t>(std::min(landed, firstAdded)),
+                                               records.begin() + static_cast<std::ptrdiff_t>(firstAdded));
+        Write(value, held, stillCarried);
+        carried = std::move(stillCarried);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Name + ": a half-saved change could not be taken back: " + e.what());
+        return false;
+    }
+}
+
+bool GameCurrency::Spend(float amount, std::vector<StoredRecord> records) {
+    if (!CheckAmount(amount)) return false;
+    const float shown = Round(amount);
+    if (!HasMoney(shown) || !CheckResult(amount, value - shown)) return false;
+    return Commit(value - shown, held, std::move(records), "purchase");
+}
+
+bool GameCurrency::Hold(float amount, std::vector<StoredRecord> records) {
+    if (!CheckAmount(amount)) return false;
+    const float shown = Round(amount);
+    if (!CheckResult(amount, held + shown)) return false;
+    return Commit(value, held + shown, std::move(records), "reward");
+}
+
+bool GameCurrency::Release(float amount) {
+    if (!CheckAmount(amount)) return false;
+    const float shown = Round(amount);
+    if (!CheckResult(amount, value + shown)) return false;
+    return Commit(value + shown, std::max(0.f, held - shown), {}, "reward");
+}
+
+void GameCurrency::SaveValue() {
+    WriteCarried();
+    Write(value, held, carried);
+}
+
+void GameCurrency::LoadValue() {
+    held = 0.f;
+    carried.clear();
+    QuickDatabase::ISaveLoadExtensions::Load(*this);
+    Settle();
+}
+
+void GameCurrency::Settle() {
+    GameCurrencyJournalData journal{value, 0.f, {}};
+    try {
+        journal = QuickDatabase::QuickDB::Get(SaveKey(), journal);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Name + ": the saved balance could not be read: " + e.what());
+        return;
+    }
+    if (journal.records.empty() && journal.held == 0.f) return;
+    carried = std::move(journal.records);
+    if (IsReadable(journal.held) && journal.held > 0.f) {
+        const float paid = Round(journal.held);
+        Engine::Log::Info(Name + ": " + ToStringVal(paid, true, true, true) + " held for an unfinished reward is paid");
+        value += paid;
+    }
+    try {
+        WriteCarried();
+        Write(value, 0.f, carried);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Name + ": the saved balance could not be settled: " + e.what());
+    }
+}
 
 GameCurrencySaveData GameCurrency::OnSave() {
     data.Value = value;
@@ -106,7 +289,16 @@ GameCurrencySaveData GameCurrency::OnSave() {
 }
 
 void GameCurrency::OnLoad(std::optional<GameCurrencySaveData> record) {
-    value = record ? record->Value : initialValue;
+    if (record && !IsReadable(record->Value)) {
+        const std::string aside = MoveAside(SaveKey());
+        Engine::Log::Error(Name + ": the saved amount (" + Engine::ShortestText(record->Value) + ") of record \"" +
+                           SaveKey() + "\" is unreadable; " +
+                           (aside.empty() ? std::string("it could not be moved aside") : "kept as " + aside) +
+                           ", starting from " + Engine::ShortestText(initialValue));
+        value = initialValue;
+        return;
+    }
+    value = record ? Round(record->Value) : initialValue;
 }
 
 std::string GameCurrency::ToStringVal(float amount, int decimals, bool addPrefix, bool addSuffix,

@@ -3,6 +3,7 @@
 #include "NorvixGames/Patterns/EventManager.h"
 #include "NorvixGames/PurchaseSystem/IPurchasableExtensions.h"
 #include "NorvixGames/PurchaseSystem/NotEnoughMoneyEvent.h"
+#include "NorvixGames/VixGUI/BuyButton.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/localization/CultureInfo.h"
@@ -70,10 +71,13 @@ void EquippablePaidObjectSwitch::BuyClicked() {
     auto* item = CurrentItem();
     auto* base = currency.GetBase();
     if (!item || !base || item->IsPurchased()) return;
-    if (IPurchasableExtensions::PurchaseByCurrency(*item, *base) == PurchaseResult::NotEnoughMoney) {
+    switch (IPurchasableExtensions::PurchaseByCurrency(*item, *base)) {
+    case PurchaseResult::NotEnoughMoney:
         Patterns::EventManager<NotEnoughMoneyEvent>::Raise(
             NotEnoughMoneyEvent(static_cast<float>(IPurchasableExtensions::GetPriceByCurrency(*item, *base))));
         return;
+    case PurchaseResult::NotSaved: VixGUI::BuyButton::ShowNotSaved(); break;
+    default: break;
     }
     Refresh();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "NorvixGames/CurrencySystem/StoredRecord.h"
 #include "NorvixGames/PurchaseSystem/PriceData.h"
 #include "engine/core/Event.h"
 
@@ -25,6 +26,12 @@ public:
     virtual bool IsPurchased() const = 0;
     virtual void Purchase() = 0;
     virtual void Return() = 0;
+
+    // The records Purchase would store, so that a purchase saves them together with its payment.
+    // Empty for a purchasable that stores in its own way: Purchase then runs after the payment.
+    virtual std::vector<CurrencySystem::StoredRecord> PurchaseRecords() const { return {}; }
+    // Runs once the payment and PurchaseRecords are saved.
+    virtual void OnPurchaseStored() { Purchase(); }
 
 private:
     std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);

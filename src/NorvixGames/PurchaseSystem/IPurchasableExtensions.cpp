@@ -1,6 +1,7 @@
 #include "NorvixGames/PurchaseSystem/IPurchasableExtensions.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -31,8 +32,18 @@ PurchaseResult IPurchasableExtensions::PurchaseByCurrency(IPurchasable& purchasa
     const PriceData* price = GetPriceDataByCurrency(purchasable, currency);
     if (!price) return PurchaseResult::UnexpectedMoneyType;
     const auto amount = static_cast<float>(price->Value);
+    if (price->Value < 0) {
+        Engine::Log::Error("price(" + std::to_string(price->Value) + ") must not be negative: nothing is bought");
+        return PurchaseResult::NotSaved;
+    }
     if (!currency.HasMoney(amount)) return PurchaseResult::NotEnoughMoney;
-    currency.Decrease(amount, true);
+    std::vector<CurrencySystem::StoredRecord> records = purchasable.PurchaseRecords();
+    const bool together = !records.empty();
+    if (!currency.Spend(amount, std::move(records))) return PurchaseResult::NotSaved;
+    if (together) {
+        purchasable.OnPurchaseStored();
+        return PurchaseResult::Complete;
+    }
     try {
         purchasable.Purchase();
     } catch (const std::exception& error) {

@@ -13,6 +13,10 @@ void PaidObject::Purchase() {
     onPurchased.Raise();
 }
 
+std::vector<CurrencySystem::StoredRecord> PaidObject::PurchaseRecords() const {
+    return {CurrencySystem::StoredRecord::Of(PurchaseKey(), SaveData{true})};
+}
+
 void PaidObject::Return() {
     QuickDB::Set(PurchaseKey(), SaveData{false});
     onReturned.Raise();

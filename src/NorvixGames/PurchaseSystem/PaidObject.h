@@ -28,6 +28,8 @@ public:
     bool IsPurchased() const override;
     void Purchase() override;
     void Return() override;
+    std::vector<CurrencySystem::StoredRecord> PurchaseRecords() const override;
+    void OnPurchaseStored() override { onPurchased.Raise(); }
 
     std::string PurchaseKey() const { return Identifier + "_purchase"; }
 

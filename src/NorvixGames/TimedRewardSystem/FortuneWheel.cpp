@@ -31,6 +31,7 @@ Engine::Routine FortuneWheel::SpinRoutine() {
         co_return;
     }
     pending = items[static_cast<size_t>(index)];
+    pending->OnPick();
     const float angle = ItemAngle(index, static_cast<int>(items.size()), Engine::Random::Value());
     Engine::Vector3 end = spinner->LocalEulerAngles();
     end.z = angle + EXTRA_TURNS_DEGREES;

@@ -13,12 +13,17 @@ namespace NorvixGames::TimedRewardSystem {
 class FortuneWheelItemBase : public Engine::Behaviour {
 public:
     int Chance = 1;
+    // The wheel picked this item and starts to turn towards it; OnReward follows when it stops.
+    virtual void OnPick() {}
     virtual void OnReward() = 0;
 };
 
 class FortuneWheelItem : public FortuneWheelItemBase {
 public:
+    // Lets a reward be kept safe for the length of the spin.
+    Engine::NoticeList<> onPick;
     Engine::NoticeList<> onReward;
+    void OnPick() override { onPick.Invoke(); }
     void OnReward() override { onReward.Invoke(); }
 };
 

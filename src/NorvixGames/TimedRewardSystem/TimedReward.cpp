@@ -49,6 +49,10 @@ void TimedReward::Save() {
     QuickDatabase::QuickDB::Set(key, SaveData{collectedRewardCount, remainingRewards, nextRewardTime});
 }
 
+CurrencySystem::StoredRecord TimedReward::SaveRecord() const {
+    return CurrencySystem::StoredRecord::Of(key, SaveData{collectedRewardCount, remainingRewards, nextRewardTime});
+}
+
 void TimedReward::Load() {
     const SaveData record = QuickDatabase::QuickDB::Get(key, SaveData{0, 0, InternetTime::Now()});
     collectedRewardCount = record.count;

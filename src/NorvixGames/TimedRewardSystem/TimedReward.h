@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "NorvixGames/CurrencySystem/StoredRecord.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
@@ -45,6 +46,8 @@ public:
     void AddExtraReward(int count);
 
     void Save();
+    // The record Save would store now.
+    CurrencySystem::StoredRecord SaveRecord() const;
     // A reward never collected is ready at once.
     void Load();
 

@@ -113,7 +113,11 @@ void InternetTime::Initialize() {
 
 void InternetTime::OnApplicationQuit() {
     data.QuitTime = Now();
-    SaveData();
+    try {
+        SaveData();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("The quit time could not be saved: ") + e.what());
+    }
 }
 
 void InternetTime::UpdateTime(std::function<void()> onComplete) {

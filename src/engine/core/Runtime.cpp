@@ -1,8 +1,16 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
@@ -39,6 +47,31 @@ std::vector<std::function<void()>>& ShutdownHooks() {
 
 constexpr uint8_t hookBits[3] = {ComponentType::UpdateHook, ComponentType::FixedUpdateHook,
                                  ComponentType::LateUpdateHook};
+
+// Says once, at start, when the data directory cannot take a file: every save would fail.
+void CheckDataDirectory() {
+    namespace fs = std::filesystem;
+    const fs::path directory = Application::PersistentDataPath();
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    std::string reason;
+    if (ec) {
+        reason = ec.message();
+    } else {
+        const fs::path probe = directory / ".write-check";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            reason = std::strerror(errno);
+        } else {
+            if (::write(fd, "ok", 2) != 2) reason = std::strerror(errno);
+            ::close(fd);
+            ::unlink(probe.c_str());
+        }
+    }
+    if (!reason.empty())
+        Log::Error("The data directory " + directory.string() + " cannot be written (" + reason +
+                   "): nothing will be saved while this lasts.");
+}
 
 } // namespace
 
@@ -95,6 +128,7 @@ void Runtime::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push
 void Runtime::Boot() {
     if (booted) return;
     booted = true;
+    CheckDataDirectory();
     LoadHooks::RunPhase(LoadPhase::BeforeSplashScreen);
     LoadHooks::RunPhase(LoadPhase::BeforeSceneLoad);
     ProcessSceneRequests(false);
@@ -252,7 +286,8 @@ void Runtime::Quit() {
     if (quitting) return;
     quitting = true;
     DeliverToAll([](Behaviour* b) { b->OnApplicationQuit(); });
-    Application::Quitting().Raise();
+    // Quit also runs from the destructor, where an escaping error would abort the process.
+    Guard([] { Application::Quitting().Raise(); });
 }
 
 // ---- lifecycle -----------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #pragma once
+#include <exception>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/IPointerClickHandler.h"
 
@@ -36,7 +38,12 @@ public:
         for (auto& receiver : receivers) {
             Component* component = receiver.Get();
             if (!component || !Live(component)) continue;
-            call(*dynamic_cast<THandler*>(component));
+            // A failing handler (a save that cannot be written) ends its own work, not the game's.
+            try {
+                call(*dynamic_cast<THandler*>(component));
+            } catch (const std::exception& e) {
+                Log::Exception(e);
+            }
             delivered = true;
         }
         return delivered;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <limits>
 
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/Patterns/EventManager.h"
@@ -11,6 +13,8 @@
 #include "NorvixGames/VixGUI/BuyButton.h"
 #include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
+#include "engine/core/Log.h"
+#include "engine/core/WriteFaults.h"
 #include "engine/ui/UI.h"
 
 using namespace NorvixGames::PurchaseSystem;
@@ -69,8 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PurchaseCase{"AlreadyBought", true, true, 1000, PurchaseResult::AlreadyPurchased, 1000, true},
                       PurchaseCase{"NoPriceInTheCurrency", false, false, 1000, PurchaseResult::UnexpectedMoneyType, 1000, false},
                       PurchaseCase{"Short", false, true, 299, PurchaseResult::NotEnoughMoney, 299, false},
-                      PurchaseCase{"ExactAtTheSecondPrice", false, true, 300, PurchaseResult::Complete, 0, true}),
+                      PurchaseCase{"ExactAtTheSecondPrice", false, true, 300, PurchaseResult::Complete, 0, true},
+                      PurchaseCase{"InfiniteBalance", false, true, std::numeric_limits<float>::infinity(),
+                                   PurchaseResult::NotSaved, std::numeric_limits<float>::infinity(), false}),
     TestSupport::CaseName());
+
+TEST_F(PurchaseTest, ANegativePriceIsAFailedPurchaseThatTakesAndGivesNothing) {
+    credit->SetValueWithoutNotify(1000);
+    item.prices.back().Value = -300;
+    Engine::Log::Capture log;
+    EXPECT_EQ(IPurchasableExtensions::PurchaseByCurrency(item, *credit), PurchaseResult::NotSaved);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "price(-300) must not be negative"));
+    EXPECT_FLOAT_EQ(credit->Value(), 1000.f);
+    EXPECT_FALSE(item.IsPurchased());
+    EXPECT_EQ(purchasedNotices, 0);
+}
+
+TEST_F(PurchaseTest, APurchaseWhoseSaveFailsTakesAndGivesNothing) {
+    credit->SetValueWithoutNotify(1000);
+    Engine::ScopedWriteFaults faults;
+    Engine::WriteFaults::FailNext(Engine::WriteStep::Rename, ENOSPC, 1);
+    EXPECT_EQ(IPurchasableExtensions::PurchaseByCurrency(item, *credit), PurchaseResult::NotSaved);
+    EXPECT_FLOAT_EQ(credit->Value(), 1000.f);
+    EXPECT_FALSE(item.IsPurchased());
+    EXPECT_EQ(purchasedNotices, 0);
+}
 
 TEST_F(PurchaseTest, AReturnedItemStaysReturnedOverItsOwnedDefault) {
     item.purchaseOnInit = true;
@@ -152,6 +179,22 @@ TEST_F(BuyButtonTest, ThePurchasableFormBuysOnceAndRaisesTheShortfallAtItsPrice)
     button->Click();
     EXPECT_EQ(trace, std::vector<std::string>{"bought"});
     EXPECT_FLOAT_EQ(credit->Value(), 400.f);
+}
+
+TEST_F(BuyButtonTest, BothFormsTellThePlayerWhenAPurchaseCannotBeSavedAndCallNothing) {
+    credit->SetValueWithoutNotify(1000);
+    Engine::ScopedWriteFaults faults;
+    Engine::WriteFaults::FailEvery(Engine::WriteStep::Fsync, EIO);
+    for (int form = 0; form < 2; ++form) {
+        if (form == 0) buy->Initialize(*credit, 300, [&] { trace.push_back("plain"); });
+        else buy->Initialize(*credit, item, [&] { trace.push_back("purchasable"); });
+        Engine::Log::Capture log;
+        button->Click();
+        EXPECT_TRUE(log.Contains(NorvixGames::VixGUI::BuyButton::NOT_SAVED_MESSAGE)) << "form " << form;
+    }
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FLOAT_EQ(credit->Value(), 1000.f);
+    EXPECT_FALSE(item.IsPurchased());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/Utilities/InternetTime.h"
 #include "NorvixGames/Utilities/InternetTimeSettings.h"
@@ -8,6 +10,7 @@
 #include "TestSupport/RuntimeTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WriteFaults.h"
 #include "engine/services/WallClock.h"
 
 using namespace Engine;
@@ -128,6 +131,18 @@ TEST_F(InternetTimeTest, OfflineLaunchesAddTheirRealSecondsToTheSavedQuitTime) {
     }
     runtime->Quit();
     ExpectNear(StoredQuitTime(), DateTime::MinValue().AddSeconds(120));
+}
+
+TEST_F(InternetTimeTest, AQuitTimeThatCannotBeSavedIsLoggedAndTheRuntimeStillEnds) {
+    StoreQuitTime(DateTime(2024, 3, 1));
+    UseHost("");
+    InternetTime::Initialize();
+    Engine::ScopedWriteFaults faults;
+    Engine::WriteFaults::FailEvery(Engine::WriteStep::Write, ENOSPC);
+    Log::Capture log;
+    EXPECT_NO_THROW(runtime.reset());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The quit time could not be saved"));
+    EXPECT_EQ(StoredQuitTime(), DateTime(2024, 3, 1));
 }
 
 TEST_F(InternetTimeTest, AQuitBeforeAnyReplyStoresTheLastQuitTimePlusThisLaunch) {

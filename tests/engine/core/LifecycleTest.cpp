@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TestSupport/RuntimeTest.h"
+#include "engine/core/Application.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -252,6 +256,32 @@ TEST_F(LifecycleTest, ApplicationNoticesReachLiveBehaviours) {
     runtime->Quit();
     EXPECT_EQ(app->seen, (std::vector<std::string>{"pause", "blur", "quit"}));
     EXPECT_TRUE(runtime->IsQuitting());
+}
+
+TEST_F(LifecycleTest, ADataDirectoryThatCannotBeWrittenIsSaidOnceAtStart) {
+    // A file where the directory should be: as root, permissions would not stop the writes.
+    std::ofstream(dataDir.DataPath()) << "not a directory";
+    Engine::Log::Capture log;
+    runtime->Boot();
+    runtime->Boot();
+    int said = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.Message.find("cannot be written") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1);
+}
+
+TEST_F(LifecycleTest, AWritableDataDirectoryIsCheckedWithoutATrace) {
+    Engine::Log::Capture log;
+    runtime->Boot();
+    EXPECT_FALSE(log.Contains("cannot be written"));
+    EXPECT_TRUE(std::filesystem::is_empty(dataDir.DataPath()));
+}
+
+TEST_F(LifecycleTest, AQuitListenerThatFailsIsLoggedAndTheRuntimeStillEnds) {
+    Engine::Log::Capture log;
+    Engine::Application::Quitting().Add([] { throw std::runtime_error("Cannot write record file"); });
+    EXPECT_NO_THROW(runtime.reset());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "Cannot write record file"));
 }
 
 } // namespace

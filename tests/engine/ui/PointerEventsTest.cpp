@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
     void OnPointerClick(const PointerEventData& data) override {
         clicks.push_back(label + " " + std::to_string(data.Button));
         if (destroyOnClick) Object::Destroy(destroyOnClick.Get());
+        if (fail) throw std::runtime_error("Cannot write record file");
     }
+    bool fail = false;
 };
 
 class PointerEventsTest : public TestSupport::RuntimeTest {
@@ -47,6 +50,20 @@ TEST_F(PointerEventsTest, AClickReachesEveryLiveHandlerOnTheObjectInOrder) {
     EXPECT_FALSE(PointerEvents::Click(nullptr));
     // The parent's handlers are not the child's.
     EXPECT_FALSE(PointerEvents::Click(Make("Child", object)));
+}
+
+TEST_F(PointerEventsTest, AFailingHandlerIsLoggedAndTheOthersStillGetTheClick) {
+    auto* object = Make("Target");
+    auto* failing = object->AddComponent<ClickProbe>();
+    auto* next = object->AddComponent<ClickProbe>();
+    failing->label = "failing";
+    failing->fail = true;
+    next->label = "next";
+    Log::Capture log;
+
+    EXPECT_TRUE(PointerEvents::Click(object));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"failing 0", "next 0"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Cannot write record file"));
 }
 
 } // namespace

@@ -86,7 +86,8 @@ protected:
                 if (now[f] > last[f]) grewAt[f] = Time::TimeSinceStart();
             last = now;
         }
-        for (auto& p : payments) EXPECT_NEAR(p.amount, p.score * Rates[p.feat], 1e-3f * std::max(1.f, p.amount));
+        // Credit is paid in whole units: the score times its rate, rounded.
+        for (auto& p : payments) EXPECT_FLOAT_EQ(p.amount, std::round(p.score * Rates[p.feat]));
         return payments;
     }
 };

@@ -11,7 +11,7 @@ void UILightColorCustomizationScreen::Initialize(Engine::SceneObject* vehicle,
     if (lights) lights->SetHeadLight(true);
     else Engine::Log::Warning("The vehicle has no light module to show its light colour.");
     SetSlot(colorCustomization);
-    ShowPrice(0);
+    Offer(0);
 }
 
 void UILightColorCustomizationScreen::BindControls() {
@@ -27,7 +27,7 @@ void UILightColorCustomizationScreen::OnColorChanged(Engine::Color color) {
     auto* current = slot.Get();
     if (!current) return;
     current->SetColor(color);
-    ShowPrice(current->Price);
+    OfferChange();
 }
 
 } // namespace Project

@@ -11,7 +11,7 @@ void Show(const Engine::Ref<Engine::SceneObject>& box, const Engine::Ref<Engine:
 
 void UIMaterialColorCustomizationScreen::Initialize(Vehicles::MaterialColorCustomization* colorCustomization) {
     SetSlot(colorCustomization);
-    ShowPrice(0);
+    Offer(0);
     auto* current = slot.Get();
     if (!current) return;
     Show(intensityBox, intensitySlider, current->IsHdr, current->Intensity());
@@ -36,7 +36,7 @@ void UIMaterialColorCustomizationScreen::OnColorChanged(Engine::Color color) {
     if (!current) return;
     const float intensity = current->IsHdr && intensitySlider ? intensitySlider->Value() : 1.f;
     current->SetColor(color, intensity);
-    ShowPrice(current->Price);
+    OfferChange();
 }
 
 // The slider's value is read again in OnColorChanged.
@@ -48,14 +48,14 @@ void UIMaterialColorCustomizationScreen::OnSmoothnessChanged(float value) {
     auto* current = slot.Get();
     if (!current) return;
     current->SetSmoothness(value);
-    ShowPrice(current->Price);
+    OfferChange();
 }
 
 void UIMaterialColorCustomizationScreen::OnMetallicChanged(float value) {
     auto* current = slot.Get();
     if (!current) return;
     current->SetMetallic(value);
-    ShowPrice(current->Price);
+    OfferChange();
 }
 
 } // namespace Project

@@ -8,6 +8,9 @@
 #include "Project/Scripts/UI/Screens/UIMainMenuScreen.h"
 #include "engine/core/Log.h"
 
+#include <exception>
+#include <string>
+
 namespace Project {
 
 using NorvixGames::Monetization::GlobalInterstitialAdManager;
@@ -104,8 +107,13 @@ void UIVehicleSelectMenuScreen::UpdateUI() {
     if (trailerTab) item = garage->SelectedTrailer();
     else item = garage->SelectedVehicle();
     if (buyButton && currencies && item) {
-        if (trailerTab) buyButton->Initialize(currencies->Credit, item->Price, [this] { OnTrailerBuy(); });
-        else buyButton->Initialize(currencies->Credit, item->Price, [this] { OnVehicleBuy(); });
+        // The owned flag is saved with the payment, in one step.
+        auto owned = [identifier = item->Identifier] {
+            return std::vector{NorvixGames::CurrencySystem::StoredRecord::Of(identifier,
+                                                                             VehicleGarageData::EntryData::SaveData{true})};
+        };
+        if (trailerTab) buyButton->Initialize(currencies->Credit, item->Price, owned, [this] { OnTrailerBuy(); });
+        else buyButton->Initialize(currencies->Credit, item->Price, owned, [this] { OnVehicleBuy(); });
     }
     const bool owned = item && item->IsPurchased();
     SetActive(buyButton, !owned);
@@ -120,7 +128,8 @@ template <class TButton>
 void UIVehicleSelectMenuScreen::Buy(const VehicleGarageData::EntryData* entry,
                                     const std::vector<Engine::Ref<TButton>>& buttons) {
     if (!entry) return;
-    entry->SetIsPurchased(true);
+    // Bought through the buy button, the flag is already saved with the payment.
+    if (!entry->IsPurchased()) entry->SetIsPurchased(true);
     UpdateButtons(buttons);
     UpdateUI();
     NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
@@ -155,11 +164,19 @@ void UIVehicleSelectMenuScreen::Back() {
 void UIVehicleSelectMenuScreen::CheckVehicle() {
     auto* garage = VehicleGarageData::Instance();
     if (!garage) return;
+    // A selection that cannot be saved is kept for this run; the way out must stay open.
+    const auto keep = [](void (VehicleGarageData::*save)() const, VehicleGarageData* data) {
+        try {
+            (data->*save)();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("The garage selection could not be saved: ") + e.what());
+        }
+    };
     const auto* vehicle = garage->SelectedVehicle();
-    if (vehicle && vehicle->IsPurchased()) garage->SaveVehicle();
+    if (vehicle && vehicle->IsPurchased()) keep(&VehicleGarageData::SaveVehicle, garage);
     else garage->LoadVehicle();
     const auto* trailer = garage->SelectedTrailer();
-    if (trailer && trailer->IsPurchased()) garage->SaveTrailer();
+    if (trailer && trailer->IsPurchased()) keep(&VehicleGarageData::SaveTrailer, garage);
     else garage->LoadTrailer();
 }
 

@@ -39,6 +39,8 @@ void UIVisualCustomizationScreen::InitializeItem() {
     }
     if (item->IsPurchased()) {
         current->Save();
+        // Nothing is left to pay for an owned item, even through a hidden button.
+        ShowPrice(0);
         if (buyButtonPanel) buyButtonPanel->SetActive(false);
     } else {
         ShowPrice(item->Price);
@@ -46,12 +48,25 @@ void UIVisualCustomizationScreen::InitializeItem() {
     }
 }
 
+std::vector<NorvixGames::CurrencySystem::StoredRecord> UIVisualCustomizationScreen::PurchaseRecords() const {
+    auto* current = slot.Get();
+    auto* item = current ? current->CurrentItem() : nullptr;
+    if (!item) return {};
+    auto records = current->SaveRecords();
+    records.insert(records.begin(), item->PurchaseRecord());
+    return records;
+}
+
 void UIVisualCustomizationScreen::OnBuy() {
     auto* current = slot.Get();
     auto* item = current ? current->CurrentItem() : nullptr;
     if (!item) return;
-    item->SetIsPurchased(true);
-    current->Save();
+    // Bought through the buy button, the item and the choice are already saved with the payment.
+    if (!item->IsPurchased()) {
+        item->SetIsPurchased(true);
+        current->Save();
+    }
+    ShowPrice(0);
     if (buyButtonPanel) buyButtonPanel->SetActive(false);
 }
 

@@ -24,6 +24,8 @@ protected:
     void BindControls() override;
     void CloseSlot(Vehicles::VisualCustomization& current) override;
     void OnBuy() override;
+    bool OffersChanges() const override { return false; }
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> PurchaseRecords() const override;
 
 private:
     void Unlisten();

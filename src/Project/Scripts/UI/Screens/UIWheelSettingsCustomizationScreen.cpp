@@ -33,7 +33,7 @@ void UIWheelSettingsCustomizationScreen::Initialize(Vehicles::VehicleWheelSettin
         heightSlider->SetMaxValue(first.MaxHeight);
         heightSlider->SetValueWithoutNotify(first.Height());
     }
-    ShowPrice(0);
+    Offer(0);
 }
 
 void UIWheelSettingsCustomizationScreen::BindControls() {
@@ -49,7 +49,7 @@ void UIWheelSettingsCustomizationScreen::OnWheelHeightChanged(float height) {
 }
 
 void UIWheelSettingsCustomizationScreen::OnAxleChanged() {
-    if (auto* current = slot.Get()) ShowPrice(current->Price);
+    if (slot.Get()) OfferChange();
 }
 
 void UIWheelSettingsCustomizationScreen::OnDestroy() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "NorvixGames/CurrencySystem/StoredRecord.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/localization/LocalizedString.h"
@@ -38,6 +40,8 @@ public:
 
     virtual void Save() = 0;
     virtual void Load() = 0;
+    // The records Save would store now, for a purchase that saves them with its payment.
+    virtual std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const = 0;
 
 protected:
     virtual void OnInitialize() = 0;

@@ -14,6 +14,10 @@ void LicensePlateCustomization::SetText(std::string value) {
 
 void LicensePlateCustomization::Save() { QuickDB::Set(SaveKey(), SaveData{text}); }
 
+std::vector<NorvixGames::CurrencySystem::StoredRecord> LicensePlateCustomization::SaveRecords() const {
+    return {NorvixGames::CurrencySystem::StoredRecord::Of(SaveKey(), SaveData{text})};
+}
+
 void LicensePlateCustomization::Load() { SetText(QuickDB::Get(SaveKey(), SaveData{defaultText}).text); }
 
 void LicensePlateCustomization::OnInitialize() { Load(); }

@@ -14,6 +14,10 @@ void LightColorCustomization::SetColor(Engine::Color value) {
 
 void LightColorCustomization::Save() { QuickDB::Set(SaveKey(), SaveData{color}); }
 
+std::vector<NorvixGames::CurrencySystem::StoredRecord> LightColorCustomization::SaveRecords() const {
+    return {NorvixGames::CurrencySystem::StoredRecord::Of(SaveKey(), SaveData{color})};
+}
+
 void LightColorCustomization::Load() { SetColor(QuickDB::Get(SaveKey(), SaveData{defaultColor}).color); }
 
 void LightColorCustomization::OnInitialize() { Load(); }

@@ -45,6 +45,10 @@ void MaterialColorCustomization::Save() {
     QuickDB::Set(SaveKey(), SaveData{color, intensity, metallic, smoothness});
 }
 
+std::vector<NorvixGames::CurrencySystem::StoredRecord> MaterialColorCustomization::SaveRecords() const {
+    return {NorvixGames::CurrencySystem::StoredRecord::Of(SaveKey(), SaveData{color, intensity, metallic, smoothness})};
+}
+
 namespace {
 
 // A stored value outside its range (an edited or damaged file) is brought back into it; one that

@@ -61,6 +61,7 @@ public:
 
     void Save() override;
     void Load() override;
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
 
 protected:
     void OnInitialize() override;

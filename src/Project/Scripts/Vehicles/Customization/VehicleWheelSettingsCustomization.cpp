@@ -74,6 +74,10 @@ void VehicleWheelSettingsCustomization::WheelAxle::Load() {
 
 void VehicleWheelSettingsCustomization::WheelAxle::Save() { QuickDB::Set(saveKey, SaveData{height, offset, camber}); }
 
+NorvixGames::CurrencySystem::StoredRecord VehicleWheelSettingsCustomization::WheelAxle::SaveRecord() const {
+    return NorvixGames::CurrencySystem::StoredRecord::Of(saveKey, SaveData{height, offset, camber});
+}
+
 void VehicleWheelSettingsCustomization::OnInitialize() {
     for (auto& axle : axles) axle.Initialize(CustomizationModule());
     Load();
@@ -85,6 +89,12 @@ void VehicleWheelSettingsCustomization::Load() {
 
 void VehicleWheelSettingsCustomization::Save() {
     for (auto& axle : axles) axle.Save();
+}
+
+std::vector<NorvixGames::CurrencySystem::StoredRecord> VehicleWheelSettingsCustomization::SaveRecords() const {
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> records;
+    for (const auto& axle : axles) records.push_back(axle.SaveRecord());
+    return records;
 }
 
 } // namespace Project::Vehicles

@@ -57,6 +57,7 @@ public:
 
         void Load();
         void Save();
+        NorvixGames::CurrencySystem::StoredRecord SaveRecord() const;
         const std::string& SaveKey() const { return saveKey; }
 
     private:
@@ -79,6 +80,7 @@ public:
 
     void Save() override;
     void Load() override;
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
 
 protected:
     void OnInitialize() override;

@@ -16,6 +16,10 @@ bool VisualCustomization::Item::IsPurchased() const {
 
 void VisualCustomization::Item::SetIsPurchased(bool value) { QuickDB::Set(saveKey, SaveData{value}); }
 
+NorvixGames::CurrencySystem::StoredRecord VisualCustomization::Item::PurchaseRecord() const {
+    return NorvixGames::CurrencySystem::StoredRecord::Of(saveKey, SaveData{true});
+}
+
 VisualCustomization::Item* VisualCustomization::CurrentItem() {
     return currentIndex >= 0 && currentIndex < static_cast<int>(items.size()) ? &items[currentIndex] : nullptr;
 }
@@ -83,6 +87,11 @@ Engine::SceneObject* VisualCustomization::ReplaceChildren(Engine::Transform* par
 void VisualCustomization::Save() {
     const Item* item = CurrentItem();
     QuickDB::Set(SaveKey(), SaveData{item ? item->Identifier : std::string()});
+}
+
+std::vector<NorvixGames::CurrencySystem::StoredRecord> VisualCustomization::SaveRecords() const {
+    const Item* item = CurrentItem();
+    return {NorvixGames::CurrencySystem::StoredRecord::Of(SaveKey(), SaveData{item ? item->Identifier : std::string()})};
 }
 
 void VisualCustomization::Load() {

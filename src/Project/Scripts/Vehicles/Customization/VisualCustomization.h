@@ -37,6 +37,8 @@ public:
         // The saved ownership, or owned when the item is free and nothing is saved.
         bool IsPurchased() const;
         void SetIsPurchased(bool value);
+        // The owned flag as a purchase saves it.
+        NorvixGames::CurrencySystem::StoredRecord PurchaseRecord() const;
         // The vehicle identifier, "-", the item's identifier; set when the slot is initialized.
         const std::string& SaveKey() const { return saveKey; }
 
@@ -68,6 +70,7 @@ public:
 
     void Save() override;
     void Load() override;
+    std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
 
 protected:
     void OnInitialize() override;
