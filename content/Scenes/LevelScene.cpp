@@ -16,6 +16,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Scenes/LevelScene.h"
+#include "content/Audio/GameSounds.h"
 #include "content/Scenes/MapCameras.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/UI/ScreenKit.h"
@@ -200,6 +201,7 @@ void Build() {
     game->playerController = SceneKit::Player(world, L::PlatformStart + Vector3(-3.f, 0.5f, 0.f), 0.f);
     game->playerVehicleSpawner = spawner->AddComponent<Project::PlayerVehicleSpawner>();
     LevelListButton();
+    GameSounds::AddMusic(GameSounds::DriveMusic());
 }
 
 } // namespace

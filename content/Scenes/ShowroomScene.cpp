@@ -1,4 +1,5 @@
 #include "content/Scenes/ShowroomScene.h"
+#include "content/Audio/GameSounds.h"
 
 #include <string>
 
@@ -213,6 +214,7 @@ void Build() {
     Garage(world);
     SceneObject::Create("ShowroomSceneManager")->AddComponent<Project::ShowroomSceneManager>();
     SceneObject::Create("SpawnedVehicleReport")->AddComponent<SpawnedVehicleReport>();
+    GameSounds::AddMusic(GameSounds::GarageMusic());
 }
 
 } // namespace
