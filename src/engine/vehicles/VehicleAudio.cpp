@@ -67,7 +67,7 @@ void VehicleAudio::UpdateSound(float throttle) {
     };
     if (auto* engine = engineSound.Get()) {
         engine->SetPitch(Mathf::Lerp(minEnginePitch, maxEnginePitch, share));
-        engine->SetVolume(maxEngineVolume * (0.2f + 0.5f * share + 0.3f * pedal));
+        engine->SetVolume(maxEngineVolume * (0.15f + 0.45f * share + 0.4f * pedal));
         keepPlaying(engine);
     }
     if (auto* idle = idleSound.Get()) {
