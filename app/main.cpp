@@ -337,7 +337,8 @@ int main(int argc, char** argv) {
 
     try {
         Engine::Runtime runtime;
-        // Sound: recorded through the in-memory mix when asked, heard in a window, silent headless.
+        // Sound: recorded through the in-memory mix when asked, heard in a window (from its first
+        // frame on), silent headless.
         Engine::WavWriter recording;
         if (!o.audioOut.empty()) {
             auto& audio = Engine::AudioService::Get();
@@ -347,8 +348,6 @@ int main(int argc, char** argv) {
                 return 1;
             }
             audio.SetLoopbackSink([&recording](std::span<const float> mix) { recording.Write(mix); });
-        } else if (windowed) {
-            Engine::AudioService::Get().OpenDevice();
         }
         // A script replays the same play: its random draws (traffic paint, picks) repeat too.
         if (script) Engine::Random::InitState(1);
@@ -403,6 +402,7 @@ int main(int argc, char** argv) {
         std::printf("drive: started; active scene '%s'\n", Engine::SceneManager::GetActiveScene().Name().c_str());
 
         bool quit = false;
+        bool speakersOpened = false;
         int shots = 0;
         CameraFollower cameras;
         std::optional<Engine::InputScriptPlayer> player;
@@ -440,6 +440,12 @@ int main(int argc, char** argv) {
                     if (!drawn) Engine::RenderService::Get().RenderScreen();
                     window->Present();
                     lastShown = std::chrono::steady_clock::now();
+                    // The speakers open once the first frame is up: looking for them can take a
+                    // while, and sources already playing join the mix where they are.
+                    if (!speakersOpened && o.audioOut.empty()) {
+                        speakersOpened = true;
+                        Engine::AudioService::Get().OpenDevice();
+                    }
                 }
                 if (window->TakeScreenshotRequest())
                     WriteCapture(Engine::Application::PersistentDataPath() / "screenshots" /

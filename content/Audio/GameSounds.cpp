@@ -25,7 +25,7 @@ using NorvixGames::AudioSystem::AudioType;
 using NorvixGames::AudioSystem::MusicType;
 
 constexpr const char* MixerName = "Sounds/GameMixer";
-constexpr float MusicVolume = 0.45f;
+constexpr float MusicVolume = 0.3f;
 
 template <class T, class Make> T* Shared(const std::string& name, Make make) {
     if (auto* found = Engine::Resources::Find<T>(name)) return found;
@@ -148,10 +148,10 @@ Engine::AudioSource* GameSounds::Source(const std::string& name, Engine::SceneOb
 }
 
 void GameSounds::AddEngineSounds(Engine::SceneObject* car, Engine::VehicleAudio* audio) {
-    // Under the bonnet; near enough to full volume from the chase camera.
+    // Under the bonnet, at full volume as far as the chase camera.
     const Engine::Vector3 bonnet{0.f, 0.6f, 1.4f};
-    audio->engineSound = Source("EngineSound", car, bonnet, "EngineLoop", 0.f, true, true, 5.f);
-    audio->idleSound = Source("IdleSound", car, bonnet, "EngineIdle", 0.f, true, true, 5.f);
+    audio->engineSound = Source("EngineSound", car, bonnet, "EngineLoop", 0.f, true, true, 9.f);
+    audio->idleSound = Source("IdleSound", car, bonnet, "EngineIdle", 0.f, true, true, 9.f);
     audio->hornSound = Source("HornSound", car, {0.f, 0.5f, 2.f}, "Horn", 0.7f, true, true, 6.f);
 }
 

@@ -4,8 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
@@ -22,9 +25,23 @@ ALCdevice* Dev(void* d) { return static_cast<ALCdevice*>(d); }
 constexpr float MinPitch = 0.01f;
 constexpr float MaxPitch = 8.f;
 
+// ALSA's own error printer, silenced.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// A machine without a sound card makes ALSA and OpenAL print their own lines while a device is
+// looked for; the caller's one line says it instead. A user who wants OpenAL's lines sets
+// ALSOFT_LOGLEVEL.
+void QuietProbe() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY))
+        if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(QuietAlsa);
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers(std::string& error) {
+    QuietProbe();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "no audio device";

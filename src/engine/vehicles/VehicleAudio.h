@@ -28,7 +28,7 @@ public:
     float minEnginePitch = 0.7f;
     float maxEnginePitch = 2.1f;
     float maxEngineVolume = 1.f;
-    float idleVolume = 0.35f;
+    float idleVolume = 0.25f;
 
     // Sounds the horn while on.
     void SetHorn(bool on);
