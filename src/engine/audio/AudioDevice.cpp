@@ -160,6 +160,7 @@ void AudioDevice::Place(const Voice& voice, const AudioSource& source, const Lis
     alSourcef(s, AL_GAIN, gain);
     alSourcef(s, AL_MAX_GAIN, std::max(gain, 1.f));
     alSourcef(s, AL_PITCH, std::clamp(source.pitch, MinPitch, MaxPitch));
+    if (!voice.oneShot) alSourcei(s, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     // The listener stays at OpenAL's origin looking down -z; sources are placed relative to the
     // engine's listener (x right, y up, z forward). A partial blend pulls the source in toward the
     // listener, so 0 sounds plain and centred and 1 fully placed.

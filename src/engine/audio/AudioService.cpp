@@ -42,7 +42,12 @@ bool AudioService::IsLoopback() const { return device && device->IsLoopback(); }
 int AudioService::OutputFrequency() const { return device ? device->Frequency() : 0; }
 
 void AudioService::OnEndOfFrame() {
-    if (!device) return;
+    if (!device) {
+        // Silent: the one-shots asked for are done with.
+        for (auto& ref : sources)
+            if (auto* source = ref.Get()) source->newOneShots.clear();
+        return;
+    }
     enabled.clear();
     for (auto& ref : sources)
         if (auto* source = ref.Get()) enabled.push_back(source);

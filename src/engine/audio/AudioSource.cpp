@@ -45,7 +45,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
         return;
     }
     ++oneShots;
-    // Only an enabled source's queue is taken, so it never grows past one frame's plays.
+    // The service takes the queue at the end of the frame, mixed or not.
     newOneShots.push_back({Ref<AudioClip>(oneShotClip), volumeScale});
     AudioService::Get().Record(*this, *oneShotClip, true, volumeScale, 0.f);
 }
