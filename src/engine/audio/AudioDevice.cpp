@@ -129,7 +129,7 @@ unsigned AudioDevice::BufferOf(const AudioClip& clip) {
     return buffer;
 }
 
-bool AudioDevice::NewVoice(Voice& voice, const AudioClip& clip, bool loop, float offsetSeconds) {
+bool AudioDevice::NewVoice(Voice& voice, const AudioClip& clip, float offsetSeconds) {
     // OpenAL mixes only mono and stereo clips.
     if (!clip.HasSamples() || clip.Channels() > 2) return false;
     ALuint buffer = BufferOf(clip);
@@ -139,7 +139,6 @@ bool AudioDevice::NewVoice(Voice& voice, const AudioClip& clip, bool loop, float
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return false;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     if (offsetSeconds > 0.f) alSourcef(source, AL_SEC_OFFSET, std::min(offsetSeconds, clip.Length()));
     voice.source = source;
     voice.clipId = clip.InstanceId();
@@ -153,28 +152,43 @@ void AudioDevice::Release(Voice& voice) {
     voice.source = 0;
 }
 
-void AudioDevice::Place(const Voice& voice, const AudioSource& source, const Listener& listener) {
+void AudioDevice::Place(Voice& voice, const AudioSource& source, const Listener& listener) {
     const ALuint s = voice.source;
     float gain = source.mute ? 0.f : std::max(source.volume, 0.f) * voice.volumeScale;
     if (auto* group = source.output.Get()) gain *= group->Gain();
-    alSourcef(s, AL_GAIN, gain);
-    alSourcef(s, AL_MAX_GAIN, std::max(gain, 1.f));
-    alSourcef(s, AL_PITCH, std::clamp(source.pitch, MinPitch, MaxPitch));
-    if (!voice.oneShot) alSourcei(s, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     // The listener stays at OpenAL's origin looking down -z; sources are placed relative to the
     // engine's listener (x right, y up, z forward). A partial blend pulls the source in toward the
     // listener, so 0 sounds plain and centred and 1 fully placed.
-    alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     const float blend = std::clamp(source.spatialBlend, 0.f, 1.f);
     Vector3 at{};
-    if (blend > 0.f) {
+    if (blend > 0.f)
         if (auto* object = source.GetSceneObject())
             at = Quaternion::Inverse(listener.rotation) * (object->GetTransform()->Position() - listener.position) * blend;
+    const Voice::Placed now{gain,
+                            std::clamp(source.pitch, MinPitch, MaxPitch),
+                            {at.x, at.y, -at.z},
+                            std::max(source.minDistance, 0.0001f),
+                            std::max(source.maxDistance, source.minDistance),
+                            blend > 0.f ? 1.f : 0.f,
+                            !voice.oneShot && source.loop};
+    // Only what changed goes to OpenAL: each call takes its lock.
+    const Voice::Placed& was = voice.placed;
+    const bool first = !voice.hasPlaced;
+    if (first || now.gain != was.gain) {
+        alSourcef(s, AL_GAIN, now.gain);
+        alSourcef(s, AL_MAX_GAIN, std::max(now.gain, 1.f));
     }
-    alSource3f(s, AL_POSITION, at.x, at.y, -at.z);
-    alSourcef(s, AL_REFERENCE_DISTANCE, std::max(source.minDistance, 0.0001f));
-    alSourcef(s, AL_MAX_DISTANCE, std::max(source.maxDistance, source.minDistance));
-    alSourcef(s, AL_ROLLOFF_FACTOR, blend > 0.f ? 1.f : 0.f);
+    if (first || now.pitch != was.pitch) alSourcef(s, AL_PITCH, now.pitch);
+    if (first || now.loop != was.loop) alSourcei(s, AL_LOOPING, now.loop ? AL_TRUE : AL_FALSE);
+    if (first) alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+    if (first || now.position[0] != was.position[0] || now.position[1] != was.position[1] ||
+        now.position[2] != was.position[2])
+        alSource3f(s, AL_POSITION, now.position[0], now.position[1], now.position[2]);
+    if (first || now.nearDistance != was.nearDistance) alSourcef(s, AL_REFERENCE_DISTANCE, now.nearDistance);
+    if (first || now.farDistance != was.farDistance) alSourcef(s, AL_MAX_DISTANCE, now.farDistance);
+    if (first || now.rolloff != was.rolloff) alSourcef(s, AL_ROLLOFF_FACTOR, now.rolloff);
+    voice.placed = now;
+    voice.hasPlaced = true;
 }
 
 void AudioDevice::Sync(std::span<AudioSource* const> sources, const Listener& listener) {
@@ -202,7 +216,7 @@ void AudioDevice::Sync(std::span<AudioSource* const> sources, const Listener& li
             if (auto* clip = shot.clip.Get()) {
                 Voice voice{0, Ref<AudioSource>(source), source->InstanceId(), 0, true, std::max(shot.volumeScale, 0.f),
                             source->stopCount};
-                NewVoice(voice, *clip, false, 0.f);
+                NewVoice(voice, *clip, 0.f);
             }
         source->newOneShots.clear();
         AudioClip* clip = source->clip.Get();
@@ -211,7 +225,7 @@ void AudioDevice::Sync(std::span<AudioSource* const> sources, const Listener& li
                                   [&](const Voice& v) { return !v.oneShot && v.ownerId == source->InstanceId(); });
         if (found == voices.end()) {
             Voice voice{0, Ref<AudioSource>(source), source->InstanceId(), 0, false, 1.f, source->startCount};
-            NewVoice(voice, *clip, source->loop, source->position);
+            NewVoice(voice, *clip, source->position);
         }
     }
 

@@ -53,12 +53,20 @@ private:
         float volumeScale = 1.f;
         // The owner's start or stop count this voice belongs to.
         uint64_t generation = 0;
+        // What OpenAL was last told.
+        struct Placed {
+            float gain, pitch;
+            float position[3];
+            float nearDistance, farDistance, rolloff;
+            bool loop;
+        } placed{};
+        bool hasPlaced = false;
     };
     AudioDevice() = default;
     bool Start(void* device, bool isLoopback, int frequencyWanted, std::string& error);
     unsigned BufferOf(const AudioClip& clip);
-    bool NewVoice(Voice& voice, const AudioClip& clip, bool loop, float offsetSeconds);
-    void Place(const Voice& voice, const AudioSource& source, const Listener& listener);
+    bool NewVoice(Voice& voice, const AudioClip& clip, float offsetSeconds);
+    void Place(Voice& voice, const AudioSource& source, const Listener& listener);
     void Release(Voice& voice);
 
     void* device = nullptr;
