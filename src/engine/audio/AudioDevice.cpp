@@ -28,11 +28,12 @@ constexpr float MaxPitch = 8.f;
 // ALSA's own error printer, silenced.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
-// A machine without a sound card makes ALSA and OpenAL print their own lines while a device is
+// A machine without a sound card makes OpenAL and ALSA print their own lines while a device is
 // looked for; the caller's one line says it instead. A user who wants OpenAL's lines sets
-// ALSOFT_LOGLEVEL.
+// ALSOFT_LOGLEVEL. The environment is set before main, while no other thread can read it.
+const bool quietOpenAl = [] { return setenv("ALSOFT_LOGLEVEL", "0", 0) == 0; }();
+
 void QuietProbe() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY))
         if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(QuietAlsa);
