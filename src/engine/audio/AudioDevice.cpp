@@ -233,7 +233,8 @@ void AudioDevice::Sync(std::span<AudioSource* const> sources, const Listener& li
     for (auto& voice : voices) {
         AudioSource* source = voice.owner.Get();
         Place(voice, *source, listener);
-        const bool hold = listener.paused || (!voice.oneShot && (source->paused || source->delayLeft > 0.f));
+        // A paused source holds its one-shots too; a delay holds only its own clip.
+        const bool hold = listener.paused || source->paused || (!voice.oneShot && source->delayLeft > 0.f);
         ALint state = AL_INITIAL;
         alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
         if (hold && state == AL_PLAYING) alSourcePause(voice.source);
