@@ -76,8 +76,9 @@ const SDL_GameControllerAxis PadAxisCodes[] = {
     SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
     SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
 
-// Eight pixels at a time in the processor's vector registers: red and blue change places.
-void SwapRedBlue(const uint32_t* src, uint32_t* dst, int count) {
+// Eight pixels at a time in the processor's vector registers (its widest where it has them): red
+// and blue change places.
+__attribute__((target_clones("avx2", "default"))) void SwapRedBlue(const uint32_t* src, uint32_t* dst, int count) {
     typedef uint32_t Lanes __attribute__((vector_size(32)));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
