@@ -20,6 +20,8 @@ AudioService::AudioService() = default;
 AudioService::~AudioService() = default;
 
 bool AudioService::OpenDevice() {
+    // One OpenAL context is current at a time: the old device goes first.
+    device.reset();
     std::string error;
     device = AudioDevice::OpenSpeakers(error);
     if (!device) Log::Info("audio: " + error + "; the game runs silent");
@@ -28,6 +30,7 @@ bool AudioService::OpenDevice() {
 }
 
 bool AudioService::OpenLoopback(int frequency) {
+    device.reset();
     std::string error;
     device = AudioDevice::OpenLoopback(frequency, error);
     if (!device) Log::Warning("audio: " + error + "; nothing is mixed");

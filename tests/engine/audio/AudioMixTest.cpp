@@ -183,3 +183,17 @@ TEST_F(AudioMixTest, AClipWithoutSamplesPlaysSilentlyForItsLength) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AudioMixTest, ADeviceOpenedAgainPicksUpWhatPlays) {
+    auto* source = Tone("Hum");
+    source->Play();
+    runtime->RunFor(0.3f);
+    ASSERT_TRUE(AudioService::Get().OpenLoopback(AudioCapture::Rate));
+    size_t again = Listen(0.5f);
+    EXPECT_GT(ear.RmsSince(again), 0.15);
+    EXPECT_TRUE(AudioService::Get().IsLoopback());
+}
+
+} // namespace
