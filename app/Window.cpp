@@ -78,6 +78,23 @@ const SDL_GameControllerAxis PadAxisCodes[] = {
     SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
     SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
 
+// Eight pixels at a time in the processor's vector registers (its widest where it has them): red
+// and blue change places.
+__attribute__((target_clones("avx2", "default"))) void SwapRedBlue(const uint32_t* src, uint32_t* dst, int count) {
+    typedef uint32_t Lanes __attribute__((vector_size(32)));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        Lanes v;
+        std::memcpy(&v, src + x, sizeof v);
+        v = 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+        std::memcpy(dst + x, &v, sizeof v);
+    }
+    for (; x < count; ++x) {
+        const uint32_t v = src[x];
+        dst[x] = 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+    }
+}
+
 constexpr float MouseLookScale = 0.05f; // axis units per pixel of motion in one frame
 constexpr float MouseWheelScale = 0.1f; // axis units per wheel notch
 
@@ -85,23 +102,24 @@ constexpr float MouseWheelScale = 0.1f; // axis units per wheel notch
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0, textureHeight = 0;
     SDL_GameController* pad = nullptr;
     Engine::InputBindings bindings;
-    std::vector<uint8_t> pixels;
     bool captured = false;
     float mouseDx = 0.f, mouseDy = 0.f, wheel = 0.f;
     bool fireHeld = false;
     std::vector<std::pair<std::string, float>> padAxes;
+    bool padsStarted = false;
 
     ~Impl() {
         if (pad) SDL_GameControllerClose(pad);
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+
+    void StartPads() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+        for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
+            if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
     }
 
     // Window pixels to screen pixels, origin bottom-left and y up.
@@ -114,7 +132,7 @@ struct Window::Impl {
 
     void Resize() {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_GetWindowSizeInPixels(window, &w, &h);
         if (w > 0 && h > 0) Engine::Screen::SetResolution(w, h);
     }
 
@@ -150,7 +168,12 @@ bool Window::DisplayAvailable() {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, const Engine::InputBindings& bindings,
                                      std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    // The frame is drawn by the processor, so the window shows it from its own surface (shared
+    // memory on X11). Left to itself SDL would open a trial OpenGL window to pick a renderer, and
+    // on a software OpenGL driver copy every frame through it. SDL_FRAMEBUFFER_ACCELERATION in
+    // the environment still chooses otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
@@ -163,13 +186,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const Engine::Inp
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-    if (!impl->renderer) {
+    if (!SDL_GetWindowSurface(impl->window)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    for (int i = 0; i < SDL_NumJoysticks() && !impl->pad; ++i)
-        if (SDL_IsGameController(i)) impl->pad = SDL_GameControllerOpen(i);
     impl->Resize();
     SDL_StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -276,26 +296,48 @@ void Window::PumpEvents(bool liveInput) {
 }
 
 void Window::Present() {
-    auto& screen = Engine::RenderService::Get().ScreenBuffer();
-    int w = screen.Width(), h = screen.Height();
-    if (w <= 0 || h <= 0) return;
-    if (!impl->texture || impl->textureWidth != w || impl->textureHeight != h) {
-        if (impl->texture) SDL_DestroyTexture(impl->texture);
-        impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        impl->textureWidth = w;
-        impl->textureHeight = h;
+    SDL_Surface* surface = SDL_GetWindowSurface(impl->window);
+    if (!surface) return;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) return;
+    CopyFrame(Engine::RenderService::Get().ScreenBuffer(), surface->pixels, surface->pitch, surface->w, surface->h,
+              surface->format->format);
+    if (locked) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(impl->window);
+    // Controllers are looked for once the first frame is up, which they need not hold back.
+    if (!impl->padsStarted) {
+        impl->padsStarted = true;
+        impl->StartPads();
     }
-    if (!impl->texture) return;
-    // The buffer's first row is the bottom one; the window's is the top one.
-    const auto& colors = screen.ColorBuffer();
-    impl->pixels.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&impl->pixels[static_cast<size_t>(h - 1 - y) * w * 4], &colors[static_cast<size_t>(y) * w],
-                    static_cast<size_t>(w) * 4);
-    SDL_UpdateTexture(impl->texture, nullptr, impl->pixels.data(), w * 4);
-    SDL_RenderClear(impl->renderer);
-    SDL_RenderCopy(impl->renderer, impl->texture, nullptr, nullptr);
-    SDL_RenderPresent(impl->renderer);
+}
+
+void Window::CopyFrame(const Engine::RenderTexture& frame, void* pixels, int pitch, int width, int height,
+                       uint32_t format) {
+    const int w = frame.Width(), h = frame.Height();
+    if (w <= 0 || h <= 0 || width <= 0 || height <= 0 || !pixels) return;
+    const auto* colors = reinterpret_cast<const uint32_t*>(frame.ColorBuffer().data());
+    // Bytes R, G, B, A in memory; the window wants a 32-bit pixel, most often 0x00RRGGBB.
+    const bool xrgb = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const bool same = format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_XBGR8888;
+    for (int y = 0; y < height; ++y) {
+        // The buffer's first row is the bottom one; the window's is the top one. A window not yet
+        // matched to the buffer's size (a resize in flight) samples it to fit.
+        const int sy = h - 1 - (height == h ? y : static_cast<int>(static_cast<int64_t>(y) * h / height));
+        const uint32_t* src = colors + static_cast<size_t>(sy) * w;
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+        if (width == w && same) {
+            std::memcpy(dst, src, static_cast<size_t>(w) * 4);
+        } else if (width == w && xrgb) {
+            SwapRedBlue(src, dst, w);
+        } else if (xrgb || same) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t v = src[static_cast<int64_t>(x) * w / width];
+                dst[x] = same ? v : 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+            }
+        } else if (width == w) {
+            SDL_ConvertPixels(w, 1, SDL_PIXELFORMAT_RGBA32, src, w * 4, format, dst, pitch);
+        }
+    }
 }
 
 } // namespace Drive

@@ -1,8 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/input/InputBindings.h"
+
+namespace Engine {
+class RenderTexture;
+}
 
 namespace Drive {
 
@@ -23,6 +28,10 @@ public:
     void PumpEvents(bool liveInput);
     // Shows the last drawn screen buffer.
     void Present();
+    // Copies a drawn frame (bottom row first) into window pixels of an SDL pixel format (top row
+    // first, `pitch` bytes a row), fitted to `width` x `height`: what Present does to the window.
+    static void CopyFrame(const Engine::RenderTexture& frame, void* pixels, int pitch, int width, int height,
+                          uint32_t format);
 
     bool CloseRequested() const { return closeRequested; }
     // F12 pressed since the last call.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@
 #include "app/PointerRouting.h"
 #include "app/Window.h"
 #include "content/Input/InputActions.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/WavFile.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Application.h"
@@ -61,6 +64,7 @@ void Usage() {
         "  --seconds S         stop after S seconds (default 3 headless without a script)\n"
         "  --fps F             target frame rate (default: the saved frame-rate setting)\n"
         "  --size WxH          the screen (and window) size in pixels (default 1280x720)\n"
+        "  --audio-out FILE    record the run's sound mix into FILE (WAV, 44.1 kHz stereo) instead of playing it\n"
         "  Frames count from when the starting scene is up. F12 in the window saves a screenshot.");
 }
 
@@ -97,7 +101,7 @@ bool ParseShowroomMode(const std::string& text, std::optional<Project::ShowroomS
 
 struct Options {
     bool window = false, headless = false;
-    std::string scene, script, captureDir;
+    std::string scene, script, captureDir, audioOut;
     std::optional<Project::ShowroomSceneManager::ShowroomMode> showroom;
     std::set<uint64_t> captureAt;
     double frames = 0, seconds = 0, fps = 0;
@@ -126,6 +130,7 @@ int ParseArguments(int argc, char** argv, Options& o) {
         else if (arg == "--showroom") ok = ParseShowroomMode(value, o.showroom);
         else if (arg == "--script") o.script = value;
         else if (arg == "--capture-dir") o.captureDir = value;
+        else if (arg == "--audio-out") o.audioOut = value;
         else if (arg == "--frames") ok = ParseNumber(value, o.frames);
         else if (arg == "--seconds") ok = ParseNumber(value, o.seconds);
         else if (arg == "--fps") ok = ParseNumber(value, o.fps) && o.fps > 0;
@@ -356,6 +361,18 @@ int main(int argc, char** argv) {
     try {
         Engine::Runtime runtime;
         if (o.width > 0) Engine::Screen::SetResolution(o.width, o.height);
+        // Sound: recorded through the in-memory mix when asked, heard in a window (from its first
+        // frame on), silent headless.
+        Engine::WavWriter recording;
+        if (!o.audioOut.empty()) {
+            auto& audio = Engine::AudioService::Get();
+            if (!audio.OpenLoopback()) return 1;
+            if (!recording.Open(o.audioOut, 2, audio.OutputFrequency())) {
+                std::fprintf(stderr, "drive: cannot write %s\n", o.audioOut.c_str());
+                return 1;
+            }
+            audio.SetLoopbackSink([&recording](std::span<const float> mix) { recording.Write(mix); });
+        }
         // A script replays the same play: its random draws (traffic paint, picks) repeat too.
         if (script) Engine::Random::InitState(1);
         // And it meets the navigation mesh at the same frame, not when a worker is done with it.
@@ -411,6 +428,7 @@ int main(int argc, char** argv) {
         std::printf("drive: started; active scene '%s'\n", Engine::SceneManager::GetActiveScene().Name().c_str());
 
         bool quit = false;
+        bool speakersOpened = false;
         int shots = 0;
         CameraFollower cameras;
         std::optional<Engine::InputScriptPlayer> player;
@@ -448,6 +466,12 @@ int main(int argc, char** argv) {
                     if (!drawn) Engine::RenderService::Get().RenderScreen();
                     window->Present();
                     lastShown = std::chrono::steady_clock::now();
+                    // The speakers open once the first frame is up: looking for them can take a
+                    // while, and sources already playing join the mix where they are.
+                    if (!speakersOpened && o.audioOut.empty()) {
+                        speakersOpened = true;
+                        Engine::AudioService::Get().OpenDevice();
+                    }
                 }
                 if (window->TakeScreenshotRequest())
                     WriteCapture(Engine::Application::PersistentDataPath() / "screenshots" /
@@ -458,6 +482,15 @@ int main(int argc, char** argv) {
         }
         PrintSummary();
         runtime.Quit();
+        if (recording.IsOpen()) {
+            const int rate = Engine::AudioService::Get().OutputFrequency();
+            const double seconds = rate > 0 ? static_cast<double>(recording.FramesWritten()) / rate : 0.0;
+            if (!recording.Close()) {
+                std::fprintf(stderr, "drive: writing %s failed\n", o.audioOut.c_str());
+                return 1;
+            }
+            std::printf("drive: audio %s (%.2f s)\n", o.audioOut.c_str(), seconds);
+        }
         std::printf("drive: exiting after %llu frames\n", static_cast<unsigned long long>(Engine::Time::FrameCount()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drive: %s\n", e.what());

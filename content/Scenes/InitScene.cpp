@@ -1,3 +1,4 @@
+#include "content/Audio/GameSounds.h"
 #include "content/Scenes/AdsObjects.h"
 #include "content/Scenes/PrivacyObjects.h"
 #include "engine/core/SceneManager.h"
@@ -10,6 +11,7 @@ static const bool registered = [] {
     Engine::SceneRegistry::Register("InitScene", 0, [] {
         BuildPrivacyManager();
         BuildPrimaryAdsManager();
+        GameSounds::AddVolumeManager();
     });
     return true;
 }();

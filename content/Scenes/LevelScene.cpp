@@ -17,6 +17,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Scenes/LevelScene.h"
+#include "content/Audio/GameSounds.h"
 #include "content/Scenes/MapCameras.h"
 #include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
@@ -210,6 +211,7 @@ void Build() {
     if (auto* levelsCanvas = SceneObject::Find(LevelScene::CanvasName))
         game->photoMode->OnPhotoModeActivation.AddListener(
             [canvas = Ref<SceneObject>(levelsCanvas)](bool on) { if (canvas) canvas->SetActive(!on); });
+    GameSounds::AddMusic(GameSounds::DriveMusic());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
+#include "content/Audio/GameSounds.h"
 #include "content/Missions/RoadMission.h"
 #include "content/Scenes/MapCameras.h"
 #include "content/Scenes/MapNavigation.h"
@@ -194,6 +195,7 @@ void Build() {
     MapNavigation::Build(world, game->playerController.Get(), {game->playerController->GetSceneObject()});
     SceneObject::Create("SpawnedCarNavigation")->AddComponent<SpawnedCarNavigation>();
     NavigationHud::Build();
+    GameSounds::AddMusic(GameSounds::DriveMusic());
     // The map's HUD keeps out of the photo and from under the photo mode's menus.
     for (const char* name : {MissionHud::CanvasName, NavigationHud::CanvasName})
         if (auto* hud = SceneObject::Find(name))

@@ -12,6 +12,7 @@
 #include "Project/Scripts/UI/Screens/UITutorialMenuScreen.h"
 #include "content/Scenes/GameScreens.h"
 #include "content/Scenes/LevelScene.h"
+#include "content/Audio/GameSounds.h"
 #include "content/Scenes/MapScene.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
@@ -148,6 +149,7 @@ void BuildDailySpin() {
     disc->SetColor(theme.palette.panel);
     auto* wheel = wheelRect->GetSceneObject()->AddComponent<FortuneWheel>();
     wheel->spinner = spinner;
+    wheel->spinAudio = GameSounds::Effect("UIClick", 0.7f);
     const int count = static_cast<int>(std::size(SpinRewards));
     for (int i = 0; i < count; ++i) {
         const auto& reward = SpinRewards[i];

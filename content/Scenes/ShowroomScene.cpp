@@ -1,4 +1,5 @@
 #include "content/Scenes/ShowroomScene.h"
+#include "content/Audio/GameSounds.h"
 
 #include <string>
 
@@ -242,6 +243,7 @@ void Build() {
     SceneObject::Create("SpawnedVehicleReport")->AddComponent<SpawnedVehicleReport>();
     SceneObject::Create("TurntableSpin")->AddComponent<TurntableSpin>()->table =
         world->FindChild("Showroom/Turntable")->GetTransform();
+    GameSounds::AddMusic(GameSounds::GarageMusic());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleAnalogGauge.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleBlinkerHandle.h"
+#include "content/Audio/GameSounds.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDoor.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDoorWindow.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDrivePedal.h"
@@ -94,6 +95,8 @@ VehicleDoor* Door(SceneObject* car, Rigidbody* carBody, VehicleDoor::DoorSide si
     auto* component = door->AddComponent<VehicleDoor>();
     component->Side = side;
     component->handle = handle;
+    component->openAudio = GameSounds::Source("OpenSound", door, {0.f, 0.2f, -0.3f}, "DoorOpen", 0.8f, false);
+    component->closeAudio = GameSounds::Source("CloseSound", door, {0.f, 0.2f, -0.3f}, "DoorClose", 1.f, false);
     return component;
 }
 
@@ -116,7 +119,7 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
     SceneKit::Box("Bumper", car, {0.f, 0.38f, 2.12f}, {Width - 0.1f, 0.18f, 0.08f}, TrimColor, false);
 
     auto* controller = car->AddComponent<VehicleController>();
-    car->AddComponent<VehicleAudio>();
+    GameSounds::AddEngineSounds(car, car->AddComponent<VehicleAudio>());
     car->AddComponent<VehicleDamage>();
     for (const auto& mount : WheelMounts) {
         auto* w = SceneObject::Create("Wheel", car);
@@ -186,6 +189,9 @@ Project::PlayerVehicleController* CarTemplate::Build(const std::string& name, co
     blinker->leftBlinkingRotation = {0.f, 0.f, 10.f};
     blinker->rightBlinkingRotation = {0.f, 0.f, -10.f};
     parts->blinkerHandle = blinker;
+    // The stalk's click, heard inside the cabin.
+    blinker->audioSource = GameSounds::Source("BlinkerSound", blinker->GetSceneObject(), {}, "BlinkerTick", 0.6f,
+                                              false, true, 1.5f);
     auto* steering = Point("SteeringWheel", cockpit, {-0.4f, 1.0f, 0.35f});
     car->AddComponent<VehicleVisualEffects>()->SetSteeringWheel(steering);
 

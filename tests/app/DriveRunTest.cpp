@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
 #include "content/UI/MissionHud.h"
+#include "engine/audio/WavFile.h"
 #include "engine/render/Texture2D.h"
 
 // Runs the built `drive` next to this test binary, as a player would from a shell.
@@ -157,6 +160,36 @@ TEST_F(DriveRunTest, EndingBehindTheWheelShowsTheCarAndItsSpeed) {
     float speed = std::stof(summary.substr(summary.find("speed ") + 6));
     EXPECT_GT(speed, 40.f) << summary;
     EXPECT_LT(speed, 120.f) << summary;
+}
+
+TEST_F(DriveRunTest, TheRecordedSoundLastsTheRunAndTheDrivingIsLouderThanTheWalk) {
+    fs::create_directories(dir.Root() / "heard");
+    const fs::path wav = dir.Root() / "heard" / "run.wav";
+    DriveResult run = Drive("--headless --scene MapScene --script '" + (dir.Root() / "driving.txt").string() +
+                                "' --audio-out '" + wav.string() + "'",
+                            dir.Root() / "heard");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("drive: audio " + wav.string()), std::string::npos) << run.output;
+    Engine::WavData sound;
+    std::string error;
+    ASSERT_TRUE(Engine::WavFile::Read(wav, sound, error)) << error;
+    ASSERT_EQ(sound.Channels, 2);
+    ASSERT_EQ(sound.Frequency, 44100);
+    // Every frame of the run, boot included, at 60 a second; the script quits at its frame 570.
+    const auto frames = std::stoll(run.output.substr(run.output.find("exiting after ") + 14));
+    const double seconds = static_cast<double>(sound.Samples.size()) / 2 / sound.Frequency;
+    EXPECT_NEAR(seconds, frames / 60.0, 1.0 / 60.0);
+    auto rms = [&](double fromFrame, double toFrame) {
+        const double start = frames - 570 + fromFrame, end = frames - 570 + toFrame;
+        const size_t from = static_cast<size_t>(start / 60.0 * sound.Frequency) * 2;
+        const size_t to = std::min(sound.Samples.size(), static_cast<size_t>(end / 60.0 * sound.Frequency) * 2);
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += double(sound.Samples[i]) * sound.Samples[i];
+        return to > from ? std::sqrt(sum / double(to - from)) / 32768.0 : 0.0;
+    };
+    const double walking = rms(20, 150), driving = rms(450, 570);
+    EXPECT_GT(walking, 0.005) << "the music and the idling car";
+    EXPECT_GT(driving, walking * 1.4);
 }
 
 TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) {
@@ -322,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"CaptureOutsideTheFolder", "--headless --script BAD", "at 1 capture ../../x.png\n", 2,
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"},
-        BadStart{"UnknownShowroomMode", "--headless --showroom Garage", nullptr, 2, "bad value 'Garage' for --showroom"}),
+        BadStart{"UnknownShowroomMode", "--headless --showroom Garage", nullptr, 2, "bad value 'Garage' for --showroom"},
+        BadStart{"UnwritableRecording", "--headless --frames 1 --audio-out /nonexistent/run.wav", nullptr, 1,
+                 "drive: cannot write /nonexistent/run.wav"}),
     TestSupport::CaseName());
 
 } // namespace

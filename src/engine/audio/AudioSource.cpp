@@ -18,7 +18,9 @@ AudioSource::AudioSource(const AudioSource& other)
       mute(other.mute),
       pitch(other.pitch),
       volume(other.volume),
-      spatialBlend(other.spatialBlend) {}
+      spatialBlend(other.spatialBlend),
+      minDistance(other.minDistance),
+      maxDistance(other.maxDistance) {}
 
 void AudioSource::SetClip(AudioClip* value) {
     if (value == clip.Get()) return;
@@ -29,6 +31,7 @@ void AudioSource::SetClip(AudioClip* value) {
 void AudioSource::SetTime(float seconds) {
     float end = clip ? clip->Length() : 0.f;
     position = seconds > 0.f ? (clip ? std::min(seconds, end) : seconds) : 0.f;
+    if (playing) ++startCount;
 }
 
 void AudioSource::Play() { Begin(0.f); }
@@ -42,10 +45,19 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
         return;
     }
     ++oneShots;
+    // The service takes the queue at the end of the frame, mixed or not.
+    newOneShots.push_back({Ref<AudioClip>(oneShotClip), volumeScale});
     AudioService::Get().Record(*this, *oneShotClip, true, volumeScale, 0.f);
 }
 
 void AudioSource::Stop() {
+    // Stop silences the one-shots too; a clip that reaches its end does not.
+    ++stopCount;
+    newOneShots.clear();
+    Rewind();
+}
+
+void AudioSource::Rewind() {
     playing = false;
     paused = false;
     position = 0.f;
@@ -83,6 +95,7 @@ void AudioSource::Begin(float delay) {
     if (!current) return;
     if (playing) position = 0.f;
     playing = true;
+    ++startCount;
     paused = false;
     delayLeft = delay > 0.f ? delay : 0.f;
     AudioService::Get().Record(*this, *current, false, 1.f, delayLeft);
@@ -98,7 +111,7 @@ void AudioSource::Advance(float dt) {
     }
     AudioClip* current = clip.Get();
     if (!current) {
-        Stop();
+        Rewind();
         return;
     }
     float length = current->Length();
@@ -108,7 +121,7 @@ void AudioSource::Advance(float dt) {
         position = std::fmod(position, length);
         if (position < 0.f) position += length;
     } else {
-        Stop();
+        Rewind();
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Component.h"
@@ -37,6 +39,12 @@ public:
     void SetSpatialBlend(float value) { spatialBlend = value; }
     bool Mute() const { return mute; }
     void SetMute(bool value) { mute = value; }
+    // A 3D source is at full volume within MinDistance of the listener and falls off as
+    // MinDistance / distance beyond it, down to its value at MaxDistance.
+    float MinDistance() const { return minDistance; }
+    void SetMinDistance(float value) { minDistance = value > 0.f ? value : 0.f; }
+    float MaxDistance() const { return maxDistance; }
+    void SetMaxDistance(float value) { maxDistance = value > 0.f ? value : 0.f; }
 
     // The play position in seconds; set, it is held within the clip.
     float Time() const { return position; }
@@ -63,8 +71,14 @@ public:
 
 private:
     friend class AudioService;
+    friend class AudioDevice;
+    struct OneShot {
+        Ref<AudioClip> clip;
+        float volumeScale;
+    };
     bool CanPlay() const;
     void Begin(float delay);
+    void Rewind();
     void Advance(float dt);
 
     Ref<AudioClip> clip;
@@ -75,6 +89,8 @@ private:
     float pitch = 1.f;
     float volume = 1.f;
     float spatialBlend = 0.f;
+    float minDistance = 1.f;
+    float maxDistance = 500.f;
 
     float position = 0.f;
     float delayLeft = 0.f;
@@ -82,6 +98,11 @@ private:
     bool paused = false;
     bool enabledBefore = false;
     int oneShots = 0;
+    // What the mixer has not heard of yet: each start (or seek) and each stop counts up, and the
+    // one-shots wait here until it takes them.
+    uint64_t startCount = 0;
+    uint64_t stopCount = 0;
+    std::vector<OneShot> newOneShots;
 };
 
 } // namespace Engine

@@ -27,6 +27,13 @@ public:
     static void RegisterFactory(const std::string& name, Factory factory);
     static void UnregisterFactory(const std::string& name);
 
+    // The asset already loaded under `name`, or null; never loads.
+    template <class T> static T* Find(const std::string& name) { return dynamic_cast<T*>(Cached(name)); }
+    // Keeps an asset read by its own loader (a sound file) under `name`, as Load keeps its own.
+    template <class T> static T* Store(const std::string& name, std::unique_ptr<T> asset) {
+        return static_cast<T*>(Keep(name, std::move(asset)));
+    }
+
     // Nothing (no error) when no such asset exists; the next call looks again.
     template <class T> static T* Load(const std::string& name) {
         if (Asset* cached = Cached(name)) return dynamic_cast<T*>(cached);

@@ -55,6 +55,39 @@ void VehicleAudio::Update() {
     if (gear == 0) target += Mathf::Max(0.f, Mathf::Abs(throttle)) * range * 0.5f;
     else target = Mathf::Max(target, idleRpm + range * PullAwayShare * Mathf::Abs(throttle));
     rpm += (target - rpm) * Mathf::Clamp01(Time::DeltaTime() * Response);
+    UpdateSound(throttle);
+}
+
+void VehicleAudio::UpdateSound(float throttle) {
+    const float range = maxRpm - idleRpm;
+    const float share = range > 0.f ? Mathf::Clamp01((rpm - idleRpm) / range) : 0.f;
+    const float pedal = Mathf::Clamp01(Mathf::Abs(throttle));
+    auto keepPlaying = [](AudioSource* source) {
+        if (source->IsActiveAndEnabled() && !source->IsPlaying() && !source->IsPaused()) source->Play();
+    };
+    if (auto* engine = engineSound.Get()) {
+        engine->SetPitch(Mathf::Lerp(minEnginePitch, maxEnginePitch, share));
+        engine->SetVolume(maxEngineVolume * (0.15f + 0.45f * share + 0.4f * pedal));
+        keepPlaying(engine);
+    }
+    if (auto* idle = idleSound.Get()) {
+        idle->SetVolume(idleVolume * (1.f - Mathf::Clamp01(share * 4.f)));
+        keepPlaying(idle);
+    }
+}
+
+void VehicleAudio::SetHorn(bool on) {
+    if (on == hornOn) return;
+    hornOn = on;
+    auto* horn = hornSound.Get();
+    if (!horn || !horn->IsActiveAndEnabled()) return;
+    if (on) horn->Play();
+    else horn->Stop();
+}
+
+void VehicleAudio::OnDisable() {
+    hornOn = false;
+    if (auto* horn = hornSound.Get()) horn->Stop();
 }
 
 } // namespace Engine

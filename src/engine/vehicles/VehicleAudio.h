@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -14,8 +15,25 @@ class VehicleController;
 // at rest; within a gear the revolutions rise from idle to the maximum with the share of the gear's
 // top speed. Either way, at pull-away the throttle holds them up, in neutral it revs them, and they
 // follow their target smoothly each frame.
+//
+// The engine's sound plays on two looping sources the vehicle carries: the engine loop, whose pitch
+// the revolutions drive and whose volume rises with them and with the throttle, and the idle loop,
+// which fades out as the revolutions leave idle. A third source is the horn.
 class VehicleAudio : public Behaviour {
 public:
+    Ref<AudioSource> engineSound;
+    Ref<AudioSource> idleSound;
+    Ref<AudioSource> hornSound;
+    // The engine loop's pitch at idle and at the maximum revolutions.
+    float minEnginePitch = 0.7f;
+    float maxEnginePitch = 2.1f;
+    float maxEngineVolume = 1.f;
+    float idleVolume = 0.25f;
+
+    // Sounds the horn while on.
+    void SetHorn(bool on);
+    bool IsHornOn() const { return hornOn; }
+
     float EngineRpm() const { return rpm; }
     int Gear() const { return gear; }
 
@@ -30,8 +48,11 @@ public:
     void SetReverseTopSpeed(float value) { reverseTopSpeed = value; }
 
     void Update() override;
+    void OnDisable() override;
 
 private:
+    void UpdateSound(float throttle);
+
     float idleRpm = 800.f;
     float maxRpm = 7000.f;
     std::vector<float> gearTopSpeeds{9.f, 16.f, 24.f, 33.f, 43.f, 55.f};
@@ -40,6 +61,7 @@ private:
     Ref<VehicleController> controller;
     float rpm = 800.f;
     int gear = 0;
+    bool hornOn = false;
 };
 
 } // namespace Engine

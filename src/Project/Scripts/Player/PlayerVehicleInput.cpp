@@ -17,6 +17,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/packages/CarAirbag.h"
+#include "engine/vehicles/VehicleAudio.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/vehicles/VehicleDamage.h"
 
@@ -54,6 +55,8 @@ void PlayerVehicleInput::OnDisable() {
         controller->SetBrakeInput(0.f);
         controller->SetHandbrakeInput(0.f);
     }
+    if (auto* car = vehicle.Get())
+        if (auto* audio = car->GetComponent<Engine::VehicleAudio>()) audio->SetHorn(false);
 }
 
 void PlayerVehicleInput::Update() {
@@ -75,6 +78,8 @@ void PlayerVehicleInput::Update() {
         if (auto* damage = car->DamageComponent.Get()) damage->Repair();
         for (auto* airbag : car->GetComponentsInChildren<Engine::CarAirbag>(true)) airbag->ResetAirbags();
     }
+    // The horn sounds while H is held, the key the driver's hand follows to the horn.
+    if (auto* audio = car->GetComponent<Engine::VehicleAudio>()) audio->SetHorn(TouchInput::GetKey(Engine::KeyCode::H));
     if (Pressed(bounceModeInput))
         if (auto* bounce = car->BounceModule.Get()) bounce->Toggle();
     if (auto* lights = car->LightModule.Get()) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "engine/packages/CarAirbag.h"
+#include "engine/vehicles/VehicleAudio.h"
 
 using namespace Engine;
 using namespace Project;
@@ -101,6 +104,27 @@ TEST_F(PlayerVehicleInputTest, DisablingReleasesTheControls) {
     input->SetEnabled(false);
     EXPECT_EQ(controller->ThrottleInput(), 0.f);
     EXPECT_EQ(controller->BrakeInput(), 0.f);
+}
+
+TEST_F(PlayerVehicleInputTest, TheHornSoundsWhileHIsHeldAndStopsWithTheControls) {
+    auto* audio = vehicle->GetSceneObject()->AddComponent<VehicleAudio>();
+    auto* horn = Engine::SceneObject::Create("Horn", vehicle->GetSceneObject())->AddComponent<AudioSource>();
+    horn->SetPlayOnAwake(false);
+    horn->SetLoop(true);
+    horn->SetClip(AudioClip::Create("Horn", 0.5f));
+    audio->hornSound = horn;
+    Input::SetKey(KeyCode::H, true);
+    Step();
+    EXPECT_TRUE(horn->IsPlaying());
+    Input::SetKey(KeyCode::H, false);
+    Step();
+    EXPECT_FALSE(horn->IsPlaying());
+
+    Input::SetKey(KeyCode::H, true);
+    Step();
+    input->SetEnabled(false);
+    EXPECT_FALSE(horn->IsPlaying()) << "leaving the car lets go of the horn";
+    Input::SetKey(KeyCode::H, false);
 }
 
 TEST_F(PlayerVehicleInputTest, WithoutAVehicleNothingIsDriven) {
