@@ -409,8 +409,13 @@ int main(int argc, char** argv) {
             auto* loader = Project::SceneLoadManager::Instance();
             if (loader) loader->LoadScene(o.scene);
             else Engine::SceneManager::LoadScene(o.scene);
-            if (!Settle(runtime, dt, 3000,
-                        [&] { return idle() && Engine::SceneManager::GetActiveScene().Name() == o.scene; })) {
+            // The scene may hand over to another as it starts (a level scene whose levels are all
+            // done goes back to the showroom): once active, it loaded.
+            bool reached = false;
+            if (!Settle(runtime, dt, 3000, [&] {
+                    reached = reached || Engine::SceneManager::GetActiveScene().Name() == o.scene;
+                    return idle() && reached;
+                })) {
                 std::fprintf(stderr, "drive: scene '%s' did not load\n", o.scene.c_str());
                 return 1;
             }

@@ -15,6 +15,7 @@
 #include "TestSupport/CaseName.h"
 #include "TestSupport/RuntimeTest.h"
 #include "TestSupport/TempDataDir.h"
+#include "content/Scenes/LevelScene.h"
 #include "content/UI/MissionHud.h"
 #include "engine/audio/WavFile.h"
 #include "engine/render/Texture2D.h"
@@ -214,6 +215,19 @@ TEST_F(DriveRunTest, TheBootEndsInTheShowroomOnTheSpawnedCarUnderTheMainMenu) {
     EXPECT_LT(loaded, spawned);
     EXPECT_NE(SummaryOf(run.output).find("viewport UIMainMenuScreen; player on foot"), std::string::npos) << run.output;
     ExpectNotBlank(data / "captures" / "frame-120.png");
+}
+
+// With every level done the level scene hands the player back to the showroom as it starts: the
+// run goes on there instead of reporting a scene that did not load.
+TEST_F(DriveRunTest, AStartSceneThatHandsOverToAnotherAsItStartsCountsAsLoaded) {
+    fs::path data = dir.Root() / "levels-done";
+    fs::create_directories(data / "QuickDB");
+    for (const char* id : {Content::LevelScene::PlatformLevelId, Content::LevelScene::ParkingLevelId})
+        std::ofstream(data / "QuickDB" / (std::string(id) + ".data")) << R"({"isCompleted":true})";
+    DriveResult run = Drive("--headless --scene LevelScene --seconds 3", data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("scene 'LevelScene' loaded"), std::string::npos) << run.output;
+    EXPECT_NE(SummaryOf(run.output).find("scene 'ShowroomScene'"), std::string::npos) << run.output;
 }
 
 TEST_F(DriveRunTest, RaisingTheOverviewAboveTheFreeFollowRigPrintsTheLiveCameraAndItsBlend) {
