@@ -117,6 +117,11 @@ void RenderService::SortByDepth(bool withTarget) {
 }
 
 void RenderService::RenderScreen() {
+    RenderScreenCameras();
+    RenderScreenCanvases();
+}
+
+void RenderService::RenderScreenCameras() {
     RenderTexture& buffer = ScreenBuffer();
     SortByDepth(false);
     if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
@@ -125,7 +130,10 @@ void RenderService::RenderScreen() {
         FinishCamera(*camera, buffer);
     }
     order.clear();
-    UIRasterizer ui(buffer);
+}
+
+void RenderService::RenderScreenCanvases() {
+    UIRasterizer ui(ScreenBuffer());
     CanvasDrawer::DrawAll(ui);
 }
 

@@ -36,6 +36,9 @@ public:
     // Draws the screen frame into the screen buffer: every enabled camera without a target texture,
     // lowest depth first, then every active canvas by sorting order, then by hierarchy order.
     void RenderScreen();
+    // The two halves of RenderScreen, for timing each on its own.
+    void RenderScreenCameras();
+    void RenderScreenCanvases();
     // Sized to the screen; holds what was last drawn to the screen.
     RenderTexture& ScreenBuffer();
 
