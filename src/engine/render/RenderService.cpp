@@ -133,8 +133,9 @@ void RenderService::RenderScreenCameras() {
 }
 
 void RenderService::RenderScreenCanvases() {
-    UIRasterizer ui(ScreenBuffer());
-    CanvasDrawer::DrawAll(ui);
+    if (!uiRasterizer) uiRasterizer = std::make_unique<UIRasterizer>(ScreenBuffer());
+    else uiRasterizer->SetTarget(ScreenBuffer());
+    CanvasDrawer::DrawAll(*uiRasterizer);
 }
 
 void RenderService::OnRender() {

@@ -12,6 +12,7 @@ class Renderer;
 class Light;
 class RenderTexture;
 class SoftwareRasterizer;
+class UIRasterizer;
 class PostProcessor;
 class ScriptableRendererFeature;
 class ScriptableRenderer;
@@ -89,6 +90,8 @@ private:
     };
     std::vector<Temporary> temporaries;
     std::unique_ptr<SoftwareRasterizer> rasterizer;
+    // Kept across frames with its scratch buffers.
+    std::unique_ptr<UIRasterizer> uiRasterizer;
     std::vector<Ref<Volume>> volumes;
     std::vector<Ref<ScriptableRendererFeature>> features;
     std::unique_ptr<PostProcessor> postProcessor;
