@@ -195,29 +195,75 @@ void SoftwareRasterizer::DrawTriangle(const Vector4& a, const Vector4& b, const 
     for (int i = 1; i + 1 < count; ++i) Fill(first, ToScreen(kept[i]), ToScreen(kept[i + 1]), color);
 }
 
+namespace {
+
+// Narrows [x0, x1] to the pixel columns whose centres may lie on the inner side of the edge from u
+// to v on the row through `py`; a column of slack on each side absorbs rounding, as every pixel is
+// still tested exactly.
+void NarrowToEdge(const Vector3& u, const Vector3& v, float py, float inv, int& x0, int& x1) {
+    // Edge(px) = k - slope * (px - u.x); the pixel is inside where Edge * inv >= 0.
+    const float k = (v.x - u.x) * (py - u.y), slope = (v.y - u.y) * inv;
+    if (slope == 0.f) {
+        if (k * inv < 0.f) x1 = x0 - 1;
+        return;
+    }
+    const float bound = u.x + k / (v.y - u.y) - 0.5f; // pixel index where the edge crosses
+    if (!std::isfinite(bound)) return;
+    if (slope < 0.f) {
+        if (bound > static_cast<float>(x0)) x0 = std::max(x0, static_cast<int>(std::min(bound, 1e9f)) - 1);
+    } else if (bound < static_cast<float>(x1)) {
+        x1 = std::min(x1, static_cast<int>(std::max(bound, -1e9f)) + 1);
+    }
+}
+
+} // namespace
+
 void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
     float area = Edge(a, b, c.x, c.y);
-    if (std::fabs(area) < 1e-12f) return;
+    if (!(std::fabs(area) >= 1e-12f) || !std::isfinite(area)) return;
     float inv = 1.f / area;
     int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
     int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-    auto& colors = target->ColorBuffer();
-    auto& depths = target->DepthBuffer();
+    Color32* colors = target->ColorBuffer().data();
+    float* depths = target->DepthBuffer().data();
+    // Depth is affine across the screen: its step from one column to the next.
+    const float dz = -((c.y - b.y) * inv * a.z + (a.y - c.y) * inv * b.z + (b.y - a.y) * inv * c.z);
     for (int y = minY; y <= maxY; ++y) {
-        float py = static_cast<float>(y) + 0.5f;
-        for (int x = minX; x <= maxX; ++x) {
-            float px = static_cast<float>(x) + 0.5f;
-            float wa = Edge(b, c, px, py) * inv, wb = Edge(c, a, px, py) * inv, wc = Edge(a, b, px, py) * inv;
-            if (wa < 0.f || wb < 0.f || wc < 0.f) continue;
-            float z = wa * a.z + wb * b.z + wc * c.z;
-            if (z > 1.f) continue; // beyond the far plane
-            size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-            if (z >= depths[index]) continue;
-            depths[index] = z;
-            colors[index] = color;
-        }
+        const float py = static_cast<float>(y) + 0.5f;
+        auto depthAt = [&](int x, float& z) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float wa = Edge(b, c, px, py) * inv, wb = Edge(c, a, px, py) * inv, wc = Edge(a, b, px, py) * inv;
+            if (wa < 0.f || wb < 0.f || wc < 0.f) return false;
+            z = wa * a.z + wb * b.z + wc * c.z;
+            return true;
+        };
+        // Only the columns between the edges are visited: the run's ends are found with the exact
+        // test, the pixels between them are inside.
+        int x0 = minX, x1 = maxX;
+        NarrowToEdge(b, c, py, inv, x0, x1);
+        NarrowToEdge(c, a, py, inv, x0, x1);
+        NarrowToEdge(a, b, py, inv, x0, x1);
+        float z0 = 0.f, z1 = 0.f;
+        while (x0 <= x1 && !depthAt(x0, z0)) ++x0;
+        while (x1 > x0 && !depthAt(x1, z1)) --x1;
+        if (x0 > x1) continue;
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width);
+        float* depthRow = depths + rowStart;
+        Color32* colorRow = colors + rowStart;
+        auto plot = [&](int x, float z) {
+            if (z > 1.f) return; // beyond the far plane
+            if (z >= depthRow[x]) return;
+            depthRow[x] = z;
+            colorRow[x] = color;
+        };
+        // The ends take their exact depth: a neighbouring triangle may share them, and the first
+        // one drawn keeps a tie.
+        plot(x0, z0);
+        if (x1 == x0) continue;
+        for (int x = x0 + 1; x < x1; ++x) plot(x, z0 + static_cast<float>(x - x0) * dz);
+        plot(x1, z1);
     }
 }
 
