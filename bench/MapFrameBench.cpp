@@ -122,6 +122,18 @@ struct PlayingMap {
     }
 };
 
+// Sets every element at memory speed: a first block by value, then doubling copies of it.
+template <class T>
+void Clear(std::vector<T>& buffer, T value) {
+    size_t done = std::min<size_t>(buffer.size(), 1024);
+    std::fill_n(buffer.data(), done, value);
+    while (done < buffer.size()) {
+        const size_t chunk = std::min(done, buffer.size() - done);
+        std::memcpy(buffer.data() + done, buffer.data(), chunk * sizeof(T));
+        done += chunk;
+    }
+}
+
 // The least a frame's memory traffic can cost here: the colour and depth clears and the window's
 // copy of the same buffers.
 struct BandwidthFloor {
@@ -132,8 +144,8 @@ struct BandwidthFloor {
     BandwidthFloor(int w, int h)
         : color(static_cast<size_t>(w) * h), depth(color.size()), window(color.size() * 4) {}
     void Frame(int w, int h) {
-        std::fill(color.begin(), color.end(), 0xff806040u);
-        std::fill(depth.begin(), depth.end(), 1.f);
+        Clear(color, 0xff806040u);
+        Clear(depth, 1.f);
         const size_t row = static_cast<size_t>(w) * 4;
         const auto* src = reinterpret_cast<const std::uint8_t*>(color.data());
         for (int y = 0; y < h; ++y) std::memcpy(&window[static_cast<size_t>(h - 1 - y) * row], src + y * row, row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -30,6 +31,21 @@ const Vector4* Lookup(const ShaderProperties* const* sources, int count, std::st
     return nullptr;
 }
 
+// Sets every element at memory speed: a first block by value, then copies of it doubling in size.
+template <class T>
+void Clear(std::vector<T>& buffer, T value) {
+    const size_t n = buffer.size();
+    if (n == 0) return;
+    T* data = buffer.data();
+    size_t done = std::min<size_t>(n, 1024);
+    std::fill_n(data, done, value);
+    while (done < n) {
+        const size_t chunk = std::min(done, n - done);
+        std::memcpy(data + done, data, chunk * sizeof(T));
+        done += chunk;
+    }
+}
+
 float Edge(const Vector3& u, const Vector3& v, float px, float py) {
     return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x);
 }
@@ -47,10 +63,10 @@ void SoftwareRasterizer::Draw(const Camera& camera, RenderTexture& renderTarget,
     switch (camera.ClearFlags()) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
-            std::fill(colors.begin(), colors.end(), Color32(camera.BackgroundColor()));
+            Clear(colors, Color32(camera.BackgroundColor()));
             [[fallthrough]];
         case CameraClearFlags::Depth:
-            std::fill(depths.begin(), depths.end(), Mathf::Infinity);
+            Clear(depths, Mathf::Infinity);
             break;
         case CameraClearFlags::Nothing:
             break;

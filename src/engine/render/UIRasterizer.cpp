@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/math/Mathf.h"
@@ -76,6 +77,63 @@ bool InsideFill(UIFill fill, int origin, float amount, float u, float v) {
     default: return true;
     }
 }
+
+// atan2 within 2e-6 radians, for deciding the pixels that lie clear of a radial fill's edges.
+float RoughAtan2(float y, float x) {
+    const float ax = std::abs(x), ay = std::abs(y);
+    const float most = std::max(ax, ay);
+    if (!(most > 0.f)) return 0.f;
+    const float z = std::min(ax, ay) / most, z2 = z * z;
+    float r = z * (0.99997726f +
+                   z2 * (-0.33262347f + z2 * (0.19354346f + z2 * (-0.11643287f + z2 * (0.05265332f + z2 * -0.01172120f)))));
+    if (ay > ax) r = std::numbers::pi_v<float> * 0.5f - r;
+    if (x < 0.f) r = std::numbers::pi_v<float> - r;
+    return y < 0.f ? -r : r;
+}
+
+// A fill's test prepared once per quad. Radial fills decide with a rough angle and fall back to
+// the exact one only near the fill's two edges, where the two could disagree.
+struct FillTest {
+    UIFill fill = UIFill::None;
+    int origin = 0;
+    float amount = 1.f;
+    bool radial = false;
+    Vector2 centre, from;
+    float limit = 1.f; // in turns
+
+    FillTest(UIFill f, int o, float a) : fill(f), origin(o), amount(a) {
+        if (amount >= 1.f || amount <= 0.f) return;
+        switch (fill) {
+        case UIFill::Radial90: {
+            static constexpr Vector2 corners[4] = {{0.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}};
+            centre = corners[origin & 3], from = Clockwise({0.f, 1.f}, origin), limit = amount * 0.25f;
+            radial = true;
+            break;
+        }
+        case UIFill::Radial180: {
+            static constexpr Vector2 centres[4] = {{0.5f, 0.f}, {0.f, 0.5f}, {0.5f, 1.f}, {1.f, 0.5f}};
+            centre = centres[origin & 3], from = Clockwise({-1.f, 0.f}, origin), limit = amount * 0.5f;
+            radial = true;
+            break;
+        }
+        case UIFill::Radial360:
+            centre = {0.5f, 0.5f}, from = Clockwise({0.f, -1.f}, origin), limit = amount;
+            radial = true;
+            break;
+        default: break;
+        }
+    }
+    bool Inside(float u, float v) const {
+        if (!radial) return InsideFill(fill, origin, amount, u, v);
+        const Vector2 to{u - centre.x, v - centre.y};
+        const float ccw = RoughAtan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+        float turns = -ccw / (2.f * std::numbers::pi_v<float>);
+        if (turns < 0.f) turns += 1.f;
+        constexpr float margin = 1e-4f;
+        if (std::abs(turns - limit) > margin && turns > margin && turns < 1.f - margin) return turns <= limit;
+        return InsideFill(fill, origin, amount, u, v);
+    }
+};
 
 // Maps a local coordinate along one axis to a texture coordinate, keeping the borders unscaled.
 float SliceAxis(float local, float min, float max, float texMin, float texMax, float borderLow, float borderHigh) {
@@ -163,10 +221,20 @@ void SolidSpan(Color32* pixels, int count, const Ink& ink) {
                                            static_cast<std::uint8_t>(ink.b), 255));
         return;
     }
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Lanes = std::uint16_t __attribute__((vector_size(32)));
     auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
     const int n = count * 4;
-    unsigned opaque = 255;
-    for (int i = 3; i < n; i += 4) opaque &= bytes[i];
+    Bytes all;
+    std::memset(&all, 255, sizeof all);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Bytes v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        all &= v;
+    }
+    unsigned opaque = static_cast<unsigned>(all[3] & all[7] & all[11] & all[15]);
+    for (; i < n; i += 4) opaque &= bytes[i + 3];
     if (opaque != 255) {
         for (int i = 0; i < count; ++i) Over(pixels[i], ink);
         return;
@@ -175,9 +243,24 @@ void SolidSpan(Color32* pixels, int count, const Ink& ink) {
     // Alpha stays 255: it blends as a channel whose source is 255.
     const unsigned pre[4] = {static_cast<unsigned>(ink.r * ink.a + 128), static_cast<unsigned>(ink.g * ink.a + 128),
                              static_cast<unsigned>(ink.b * ink.a + 128), static_cast<unsigned>(255 * ink.a + 128)};
-    for (int i = 0; i < n; i += 4)
-        for (int k = 0; k < 4; ++k)
-            bytes[i + k] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(pre[k] + bytes[i + k] * ia) >> 8);
+    auto blend = [&](int i, int k) {
+        bytes[i + k] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(pre[k & 3] + bytes[i + k] * ia) >> 8);
+    };
+    // Four pixels at a time in 16-bit lanes: every value stays below 65536.
+    Lanes base;
+    for (int k = 0; k < 16; ++k) base[k] = static_cast<std::uint16_t>(pre[k & 3]);
+    const auto weight = static_cast<std::uint16_t>(ia);
+    i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Bytes v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        Lanes w = __builtin_convertvector(v, Lanes);
+        w = (base + w * weight) >> 8;
+        v = __builtin_convertvector(w, Bytes);
+        std::memcpy(bytes + i, &v, sizeof v);
+    }
+    for (; i < n; i += 4)
+        for (int k = 0; k < 4; ++k) blend(i, k);
 }
 
 // The first index in [from, to) where `inside` holds, and the end of that run; the predicate holds
@@ -279,8 +362,6 @@ struct QuadShape {
     }
 };
 
-bool IsLinearFill(UIFill fill) { return fill == UIFill::None || fill == UIFill::Horizontal || fill == UIFill::Vertical; }
-
 } // namespace
 
 void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
@@ -306,6 +387,10 @@ void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
     shape.ellipse = c.shape == UIShape::Ellipse;
     shape.Measure();
     const Ink ink = Ink::From(c.color);
+    const FillTest fill(c.fill, c.fillOrigin, c.fillAmount);
+    // An untinted picture passes its texels through.
+    const bool plain = ink.r == 255 && ink.g == 255 && ink.b == 255 && ink.a == Ink::Opaque;
+    auto texel = [&](Color32 t) { return plain ? Ink{t.r, t.g, t.b, Div255(Ink::Opaque * t.a)} : ink.Tinted(t); };
     auto texU = [&](float local, float u) {
         return sliced ? SliceAxis(local, r.XMin(), r.XMax(), tr.XMin(), tr.XMax(), c.border.x, c.border.z) : tr.x + u * tr.width;
     };
@@ -325,14 +410,14 @@ void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
                 p.y += toLocal.m10;
                 if (p.x < r.XMin() || p.x >= r.XMax() || p.y < r.YMin() || p.y >= r.YMax()) continue;
                 float u = (p.x - r.x) / r.width, v = (p.y - r.y) / r.height;
-                if (!InsideFill(c.fill, c.fillOrigin, c.fillAmount, u, v)) continue;
+                if (!fill.Inside(u, v)) continue;
                 float coverage = 1.f;
                 if (shape.ellipse) {
                     float dx = p.x - shape.centre.x, dy = p.y - shape.centre.y;
                     coverage = shape.Coverage(dx * dx / (shape.rx * shape.rx) + dy * dy / (shape.ry * shape.ry));
                     if (coverage <= 0.f) continue;
                 }
-                Ink source = textured ? ink.Tinted(sampler.pixels[static_cast<size_t>(sampler.Row(texV(p.y, v))) *
+                Ink source = textured ? texel(sampler.pixels[static_cast<size_t>(sampler.Row(texV(p.y, v))) *
                                                                       static_cast<size_t>(sampler.width) +
                                                                   static_cast<size_t>(sampler.Column(texU(p.x, u)))])
                                       : ink;
@@ -364,7 +449,19 @@ void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
         return px >= r.XMin() && px < r.XMax() && InsideFill(columnFill, c.fillOrigin, c.fillAmount, (px - r.x) / r.width, 0.f);
     });
     if (first >= last) return;
-    const bool perPixel = shape.ellipse || !IsLinearFill(c.fill) || textured;
+    if (shape.ellipse) {
+        columnQ.resize(static_cast<size_t>(columns));
+        for (int i = first; i < last; ++i) {
+            const float dx = localX[static_cast<size_t>(i)] - shape.centre.x;
+            columnQ[static_cast<size_t>(i)] = dx * dx / (shape.rx * shape.rx);
+        }
+    }
+    // An empty radial fill shows nothing; a full one needs no test.
+    if (c.fill != UIFill::None && c.fillAmount <= 0.f) return;
+    const bool radialCut = fill.radial;
+    const bool perPixel = shape.ellipse || radialCut || textured;
+    // A plain disc: only its edge band needs coverage, its inside is a run of one colour.
+    const bool disc = shape.ellipse && !(shape.ringWidth > 0.f) && !radialCut && !textured;
 
     for (int y = span.y0; y < span.y1; ++y) {
         const float py = toLocal.Apply({static_cast<float>(span.x0) - 0.5f, static_cast<float>(y) + 0.5f}).y;
@@ -376,20 +473,40 @@ void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
             SolidSpan(row + first, last - first, ink);
             continue;
         }
-        const Color32* texels =
-            textured ? sampler.pixels + static_cast<size_t>(sampler.Row(texV(py, v))) * static_cast<size_t>(sampler.width) : nullptr;
         const float dy = py - shape.centre.y;
         const float qy = dy * dy / (shape.ry * shape.ry);
+        auto edge = [&](int i) {
+            float coverage = shape.Coverage(columnQ[static_cast<size_t>(i)] + qy);
+            if (coverage > 0.f) Over(row[i], coverage < 1.f ? ink.Covered(Color32::ToByte(coverage)) : ink);
+        };
+        if (disc) {
+            int inner = first, outer = last;
+            while (inner < outer && !(columnQ[static_cast<size_t>(inner)] + qy <= shape.fullWithin)) edge(inner++);
+            while (outer > inner && !(columnQ[static_cast<size_t>(outer - 1)] + qy <= shape.fullWithin)) edge(--outer);
+            SolidSpan(row + inner, outer - inner, ink);
+            continue;
+        }
+        const Color32* texels =
+            textured ? sampler.pixels + static_cast<size_t>(sampler.Row(texV(py, v))) * static_cast<size_t>(sampler.width) : nullptr;
+        // Stretched pictures repeat a texel over neighbouring pixels: it is tinted once.
+        int lastColumn = -1;
+        Ink lastTexel;
         for (int i = first; i < last; ++i) {
-            const float px = localX[static_cast<size_t>(i)];
-            if (!IsLinearFill(c.fill) && !InsideFill(c.fill, c.fillOrigin, c.fillAmount, (px - r.x) / r.width, v)) continue;
             float coverage = 1.f;
             if (shape.ellipse) {
-                const float dx = px - shape.centre.x;
-                coverage = shape.Coverage(dx * dx / (shape.rx * shape.rx) + qy);
+                coverage = shape.Coverage(columnQ[static_cast<size_t>(i)] + qy);
                 if (coverage <= 0.f) continue;
             }
-            Ink source = texels ? ink.Tinted(texels[texelColumn[static_cast<size_t>(i)]]) : ink;
+            if (radialCut && !fill.Inside((localX[static_cast<size_t>(i)] - r.x) / r.width, v)) continue;
+            Ink source = ink;
+            if (texels) {
+                const int column = texelColumn[static_cast<size_t>(i)];
+                if (column != lastColumn) {
+                    lastColumn = column;
+                    lastTexel = texel(texels[column]);
+                }
+                source = lastTexel;
+            }
             if (coverage < 1.f) source = source.Covered(Color32::ToByte(coverage));
             Over(row[i], source);
         }

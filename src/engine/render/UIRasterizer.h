@@ -32,8 +32,10 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Rect> clips;
-    // Per quad: the local x of each covered column and the texel column under it.
+    // Per quad: the local x of each covered column, its share of an ellipse's squared distance
+    // and the texel column under it.
     std::vector<float> localX;
+    std::vector<float> columnQ;
     std::vector<int> texelColumn;
 };
 
