@@ -29,6 +29,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/vehicles/VehicleController.h"
 
 namespace {
@@ -256,5 +257,19 @@ void BM_MapDrawPlayHud(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MapDrawPlayHud)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A capture of that frame encoded as PNG, as the capture option and F12 write it.
+void BM_MapCaptureToPNG(benchmark::State& state) {
+    PlayingMap map(40);
+    if (!map.ready) {
+        state.SkipWithError("the map did not come up");
+        return;
+    }
+    const auto& screen = Engine::RenderService::Get().ScreenBuffer();
+    size_t bytes = 0;
+    for (auto _ : state) bytes = Engine::Texture2D::EncodeToPNG(screen.ColorBuffer(), screen.Width(), screen.Height()).size();
+    state.counters["png_kb"] = static_cast<double>(bytes) / 1024.;
+}
+BENCHMARK(BM_MapCaptureToPNG)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
