@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextRun.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ private:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    TextRun run;
 };
 
 } // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/UIDrawCommands.h"
+
+namespace Engine {
+
+// The glyph run a text element drew last. It is laid out again only when the text, its rectangle,
+// alignment, colour, size or markup, or the fonts change, so a still text costs no layout and no
+// allocation.
+struct TextRun {
+    UIDrawCommand command; // its text and glyphs are the kept layout
+    Rect rect;
+    int alignment = -1;
+    Color color;
+    int size = 0;
+    bool rich = false;
+    unsigned fonts = 0; // the font generation its glyphs come from
+    bool valid = false;
+};
+
+} // namespace Engine
