@@ -1,6 +1,7 @@
 #include "engine/vehicles/VehicleController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -299,20 +300,47 @@ void VehicleController::Aerodynamics(Rigidbody& b, float speed) {
 }
 
 // Wheel models roll and steer with their wheels; calipers only steer.
+namespace {
+
+// Places a wheel part at a world pose through its parent's rotation and scale, which for the
+// rigid, evenly scaled trees of a car is what inverting the parent's whole matrix gives.
+void PlaceAt(Transform& part, const Vector3& position, const Quaternion& rotation) {
+    const Transform* parent = part.Parent();
+    if (!parent) {
+        part.SetPositionAndRotation(position, rotation);
+        return;
+    }
+    const Vector3 scale = parent->LossyScale();
+    const bool even = std::abs(scale.x - scale.y) <= 1e-6f * std::abs(scale.x) &&
+                      std::abs(scale.y - scale.z) <= 1e-6f * std::abs(scale.y) && std::abs(scale.x) > 1e-12f;
+    if (!even) {
+        part.SetPositionAndRotation(position, rotation);
+        return;
+    }
+    const Quaternion toParent = Quaternion::Inverse(parent->Rotation());
+    part.SetLocalPositionAndRotation(toParent * (position - parent->Position()) / scale.x, toParent * rotation);
+}
+
+} // namespace
+
 void VehicleController::LateUpdate() {
     const Transform* t = GetTransform();
+    const Quaternion toCar = Quaternion::Inverse(t->Rotation());
+    const Vector3 carPosition = t->Position();
+    const bool mirrored = t->LossyScale().x < 0.f;
     for (auto& wheel : wheels) {
         const WheelCollider* c = wheel.wheelCollider.Get();
         if (!c || (!wheel.wheelModel && !wheel.caliper)) continue;
         Vector3 position;
         Quaternion rolled;
         c->GetWorldPose(position, rolled);
-        bool right = t->InverseTransformPoint(c->GetTransform()->Position()).x > 0.f;
-        Quaternion steered = c->GetTransform()->Rotation() * Quaternion::AngleAxis(c->SteerAngle(), Vector3::Up());
+        const Transform* mount = c->GetTransform();
+        // The side of the car the wheel sits on, from its offset along the car's right.
+        bool right = ((toCar * (mount->Position() - carPosition)).x > 0.f) != mirrored;
+        Quaternion steered = mount->Rotation() * Quaternion::AngleAxis(c->SteerAngle(), Vector3::Up());
         Quaternion tilted = steered * Quaternion::AngleAxis(right ? -wheel.camber : wheel.camber, Vector3::Forward());
-        if (Transform* model = wheel.wheelModel.Get())
-            model->SetPositionAndRotation(position, tilted * (Quaternion::Inverse(steered) * rolled));
-        if (Transform* caliper = wheel.caliper.Get()) caliper->SetPositionAndRotation(position, tilted);
+        if (Transform* model = wheel.wheelModel.Get()) PlaceAt(*model, position, tilted * (Quaternion::Inverse(steered) * rolled));
+        if (Transform* caliper = wheel.caliper.Get()) PlaceAt(*caliper, position, tilted);
     }
 }
 
