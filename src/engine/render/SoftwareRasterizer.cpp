@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/SceneObject.h"
@@ -246,6 +247,7 @@ void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
     float* depths = target->DepthBuffer().data();
     // Depth is affine across the screen: its step from one column to the next.
     const float dz = -((c.y - b.y) * inv * a.z + (a.y - c.y) * inv * b.z + (b.y - a.y) * inv * c.z);
+    const bool steady = std::isfinite(dz);
     for (int y = minY; y <= maxY; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         auto depthAt = [&](int x, float& z) {
@@ -278,7 +280,38 @@ void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
         // one drawn keeps a tie.
         plot(x0, z0);
         if (x1 == x0) continue;
-        for (int x = x0 + 1; x < x1; ++x) plot(x, z0 + static_cast<float>(x - x0) * dz);
+        int x = x0 + 1;
+        if (!steady) {
+            // A sliver too thin for a depth step: every pixel takes its exact depth.
+            for (float z = 0.f; x < x1; ++x)
+                if (depthAt(x, z)) plot(x, z);
+            plot(x1, z1);
+            continue;
+        }
+        // Four pixels at a time: each lane keeps its old depth and colour unless it is nearer.
+        using Floats = float __attribute__((vector_size(16)));
+        using Ints = std::int32_t __attribute__((vector_size(16)));
+        const Floats lane = {0.f, 1.f, 2.f, 3.f};
+        std::uint32_t packed;
+        std::memcpy(&packed, &color, sizeof packed);
+        const Ints ink = {static_cast<std::int32_t>(packed), static_cast<std::int32_t>(packed),
+                          static_cast<std::int32_t>(packed), static_cast<std::int32_t>(packed)};
+        for (; x + 4 <= x1; x += 4) {
+            const Floats z = z0 + (static_cast<float>(x - x0) + lane) * dz;
+            Floats old;
+            Ints oldColor;
+            std::memcpy(&old, depthRow + x, sizeof old);
+            std::memcpy(&oldColor, colorRow + x, sizeof oldColor);
+            const Ints nearer = (z <= 1.f) & (z < old);
+            Ints depthBits, zBits;
+            std::memcpy(&depthBits, &old, sizeof depthBits);
+            std::memcpy(&zBits, &z, sizeof zBits);
+            depthBits = (zBits & nearer) | (depthBits & ~nearer);
+            oldColor = (ink & nearer) | (oldColor & ~nearer);
+            std::memcpy(depthRow + x, &depthBits, sizeof depthBits);
+            std::memcpy(colorRow + x, &oldColor, sizeof oldColor);
+        }
+        for (; x < x1; ++x) plot(x, z0 + static_cast<float>(x - x0) * dz);
         plot(x1, z1);
     }
 }
