@@ -71,8 +71,10 @@ void RenderService::FinishCamera(Camera& camera, RenderTexture& target) {
     data.camera = &camera;
     data.cameraTargetDescriptor = {target.Width(), target.Height(), target.Depth()};
     passQueue->Clear();
-    auto snapshot = features;
-    for (auto& ref : snapshot)
+    // A feature may add or remove features while it queues its passes: it walks a copy, whose
+    // storage is kept between frames.
+    featureSnapshot.assign(features.begin(), features.end());
+    for (auto& ref : featureSnapshot)
         if (auto* feature = ref.Get(); feature && feature->IsActive()) feature->AddRenderPasses(*passQueue, data);
     if (passQueue->Passes().empty()) return;
     auto passes = passQueue->Passes();

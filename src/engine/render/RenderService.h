@@ -92,6 +92,7 @@ private:
     std::unique_ptr<SoftwareRasterizer> rasterizer;
     // Kept across frames with its scratch buffers.
     std::unique_ptr<UIRasterizer> uiRasterizer;
+    std::vector<Ref<ScriptableRendererFeature>> featureSnapshot;
     std::vector<Ref<Volume>> volumes;
     std::vector<Ref<ScriptableRendererFeature>> features;
     std::unique_ptr<PostProcessor> postProcessor;
