@@ -263,6 +263,74 @@ void SolidSpan(Color32* pixels, int count, const Ink& ink) {
         for (int k = 0; k < 4; ++k) blend(i, k);
 }
 
+// Whether every pixel of a run is opaque.
+bool OpaqueRun(const Color32* pixels, int count) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels);
+    const int n = count * 4;
+    Bytes all;
+    std::memset(&all, 255, sizeof all);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Bytes v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        all &= v;
+    }
+    unsigned opaque = static_cast<unsigned>(all[3] & all[7] & all[11] & all[15]);
+    for (; i < n; i += 4) opaque &= bytes[i + 3];
+    return opaque == 255;
+}
+
+// A row of texels, tinted by `ink`, over a run of pixels: the texels and their weights are
+// gathered first, then blended four pixels at a time where the run is opaque underneath.
+void TexelSpan(Color32* out, int count, const Color32* texels, const int* columns, const Ink& ink, bool plain,
+               std::vector<Color32>& sources, std::vector<std::uint16_t>& weights) {
+    if (count <= 0) return;
+    auto source = [&](Color32 t) { return plain ? Ink{t.r, t.g, t.b, Div255(Ink::Opaque * t.a)} : ink.Tinted(t); };
+    if (!OpaqueRun(out, count)) {
+        for (int i = 0; i < count; ++i) Over(out[i], source(texels[columns[i]]));
+        return;
+    }
+    sources.resize(static_cast<size_t>(count));
+    weights.resize(static_cast<size_t>(count) * 4);
+    for (int i = 0; i < count; ++i) {
+        const Color32 t = texels[columns[i]];
+        sources[static_cast<size_t>(i)] = t;
+        const auto weight = static_cast<std::uint16_t>(Div255(ink.a * t.a));
+        for (int k = 0; k < 4; ++k) weights[static_cast<size_t>(i) * 4 + static_cast<size_t>(k)] = weight;
+    }
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Lanes = std::uint16_t __attribute__((vector_size(32)));
+    Lanes tint, keepAlpha, opaqueAlpha;
+    for (int k = 0; k < 16; ++k) {
+        const int channel = k & 3;
+        tint[k] = static_cast<std::uint16_t>(channel == 0 ? ink.r : channel == 1 ? ink.g : channel == 2 ? ink.b : 0);
+        keepAlpha[k] = channel == 3 ? 0 : 0xffff;
+        opaqueAlpha[k] = channel == 3 ? 255 : 0;
+    }
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Bytes sv, dv;
+        Lanes w;
+        std::memcpy(&sv, &sources[static_cast<size_t>(i)], sizeof sv);
+        std::memcpy(&dv, out + i, sizeof dv);
+        std::memcpy(&w, &weights[static_cast<size_t>(i) * 4], sizeof w);
+        Lanes s = __builtin_convertvector(sv, Lanes);
+        const Lanes d = __builtin_convertvector(dv, Lanes);
+        if (!plain) {
+            // x / 255 rounded, as Div255.
+            s = s * tint + 128;
+            s = (s + (s >> 8)) >> 8;
+        }
+        // Every sum stays below 65536: s * w + d * (256 - w) <= 255 * 256.
+        Lanes r = (s * w + d * (Ink::Opaque - w) + 128) >> 8;
+        r = (r & keepAlpha) | opaqueAlpha;
+        dv = __builtin_convertvector(r, Bytes);
+        std::memcpy(static_cast<void*>(out + i), &dv, sizeof dv);
+    }
+    for (; i < count; ++i) Over(out[i], source(sources[static_cast<size_t>(i)]));
+}
+
 // The first index in [from, to) where `inside` holds, and the end of that run; the predicate holds
 // on one interval of the range.
 template <class Inside>
@@ -488,6 +556,10 @@ void UIRasterizer::DrawQuad(const UIDrawCommand& c) {
         }
         const Color32* texels =
             textured ? sampler.pixels + static_cast<size_t>(sampler.Row(texV(py, v))) * static_cast<size_t>(sampler.width) : nullptr;
+        if (texels && !shape.ellipse && !radialCut) {
+            TexelSpan(row + first, last - first, texels, texelColumn.data() + first, ink, plain, rowTexels, rowWeights);
+            continue;
+        }
         // Stretched pictures repeat a texel over neighbouring pixels: it is tinted once.
         int lastColumn = -1;
         Ink lastTexel;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
+#include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/render/UIDrawCommands.h"
 
@@ -37,6 +39,9 @@ private:
     std::vector<float> localX;
     std::vector<float> columnQ;
     std::vector<int> texelColumn;
+    // Per row of a picture: its texels and their blend weights.
+    std::vector<Color32> rowTexels;
+    std::vector<std::uint16_t> rowWeights;
 };
 
 } // namespace Engine
