@@ -214,24 +214,34 @@ void SoftwareRasterizer::DrawTriangle(const Vector4& a, const Vector4& b, const 
 
 namespace {
 
-// Narrows [x0, x1] to the pixel columns whose centres may lie on the inner side of the edge from u
-// to v on the row through `py`; a column of slack on each side absorbs rounding, as every pixel is
-// still tested exactly.
-void NarrowToEdge(const Vector3& u, const Vector3& v, float py, float inv, int& x0, int& x1) {
-    // Edge(px) = k - slope * (px - u.x); the pixel is inside where Edge * inv >= 0.
-    const float k = (v.x - u.x) * (py - u.y), slope = (v.y - u.y) * inv;
-    if (slope == 0.f) {
-        if (k * inv < 0.f) x1 = x0 - 1;
-        return;
+// One edge of a triangle, from u to v, set up to narrow a row's [x0, x1] to the pixel columns
+// whose centres may lie on its inner side. A column of slack on each side absorbs rounding, as the
+// run's ends are still tested exactly.
+struct EdgeSpan {
+    float ux = 0.f, uy = 0.f, dx = 0.f, run = 0.f, inv = 0.f;
+    bool level = false, lower = false;
+
+    EdgeSpan(const Vector3& u, const Vector3& v, float inverseArea) : ux(u.x), uy(u.y), dx(v.x - u.x), inv(inverseArea) {
+        // Edge(px) = k - slope * (px - u.x); the pixel is inside where Edge * inv >= 0.
+        const float slope = (v.y - u.y) * inv;
+        level = slope == 0.f;
+        lower = slope < 0.f;
+        if (!level) run = (v.x - u.x) / (v.y - u.y);
     }
-    const float bound = u.x + k / (v.y - u.y) - 0.5f; // pixel index where the edge crosses
-    if (!std::isfinite(bound)) return;
-    if (slope < 0.f) {
-        if (bound > static_cast<float>(x0)) x0 = std::max(x0, static_cast<int>(std::min(bound, 1e9f)) - 1);
-    } else if (bound < static_cast<float>(x1)) {
-        x1 = std::min(x1, static_cast<int>(std::max(bound, -1e9f)) + 1);
+    void Narrow(float py, int& x0, int& x1) const {
+        if (level) {
+            if (dx * (py - uy) * inv < 0.f) x1 = x0 - 1;
+            return;
+        }
+        const float bound = ux + run * (py - uy) - 0.5f; // pixel index where the edge crosses
+        if (!std::isfinite(bound)) return;
+        if (lower) {
+            if (bound > static_cast<float>(x0)) x0 = std::max(x0, static_cast<int>(std::min(bound, 1e9f)) - 1);
+        } else if (bound < static_cast<float>(x1)) {
+            x1 = std::min(x1, static_cast<int>(std::max(bound, -1e9f)) + 1);
+        }
     }
-}
+};
 
 } // namespace
 
@@ -248,6 +258,7 @@ void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
     // Depth is affine across the screen: its step from one column to the next.
     const float dz = -((c.y - b.y) * inv * a.z + (a.y - c.y) * inv * b.z + (b.y - a.y) * inv * c.z);
     const bool steady = std::isfinite(dz);
+    const EdgeSpan edges[3] = {{b, c, inv}, {c, a, inv}, {a, b, inv}};
     for (int y = minY; y <= maxY; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         auto depthAt = [&](int x, float& z) {
@@ -260,9 +271,7 @@ void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
         // Only the columns between the edges are visited: the run's ends are found with the exact
         // test, the pixels between them are inside.
         int x0 = minX, x1 = maxX;
-        NarrowToEdge(b, c, py, inv, x0, x1);
-        NarrowToEdge(c, a, py, inv, x0, x1);
-        NarrowToEdge(a, b, py, inv, x0, x1);
+        for (const EdgeSpan& edge : edges) edge.Narrow(py, x0, x1);
         float z0 = 0.f, z1 = 0.f;
         while (x0 <= x1 && !depthAt(x0, z0)) ++x0;
         while (x1 > x0 && !depthAt(x1, z1)) --x1;
@@ -309,7 +318,7 @@ void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
             depthBits = (zBits & nearer) | (depthBits & ~nearer);
             oldColor = (ink & nearer) | (oldColor & ~nearer);
             std::memcpy(depthRow + x, &depthBits, sizeof depthBits);
-            std::memcpy(colorRow + x, &oldColor, sizeof oldColor);
+            std::memcpy(static_cast<void*>(colorRow + x), &oldColor, sizeof oldColor);
         }
         for (; x < x1; ++x) plot(x, z0 + static_cast<float>(x - x0) * dz);
         plot(x1, z1);
