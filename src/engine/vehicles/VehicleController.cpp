@@ -302,24 +302,35 @@ void VehicleController::Aerodynamics(Rigidbody& b, float speed) {
 // Wheel models roll and steer with their wheels; calipers only steer.
 namespace {
 
-// Places a wheel part at a world pose through its parent's rotation and scale, which for the
-// rigid, evenly scaled trees of a car is what inverting the parent's whole matrix gives.
-void PlaceAt(Transform& part, const Vector3& position, const Quaternion& rotation) {
-    const Transform* parent = part.Parent();
-    if (!parent) {
-        part.SetPositionAndRotation(position, rotation);
-        return;
+// Where a wheel part's parent sits, for placing parts at world poses through the parent's rotation
+// and scale: for the rigid, evenly scaled trees of a car that is what inverting the parent's
+// whole matrix gives, at a fraction of the cost.
+struct PartFrame {
+    const Transform* parent = nullptr;
+    Quaternion toParent;
+    Vector3 origin;
+    float scale = 1.f;
+    bool even = false;
+
+    void Place(Transform& part, const Vector3& position, const Quaternion& rotation) {
+        const Transform* p = part.Parent();
+        if (!p) {
+            part.SetPositionAndRotation(position, rotation);
+            return;
+        }
+        if (p != parent) {
+            parent = p;
+            const Vector3 s = p->LossyScale();
+            even = std::abs(s.x - s.y) <= 1e-6f * std::abs(s.x) && std::abs(s.y - s.z) <= 1e-6f * std::abs(s.y) &&
+                   std::abs(s.x) > 1e-12f;
+            toParent = Quaternion::Inverse(p->Rotation());
+            origin = p->Position();
+            scale = s.x;
+        }
+        if (!even) part.SetPositionAndRotation(position, rotation);
+        else part.SetLocalPositionAndRotation(toParent * (position - origin) / scale, toParent * rotation);
     }
-    const Vector3 scale = parent->LossyScale();
-    const bool even = std::abs(scale.x - scale.y) <= 1e-6f * std::abs(scale.x) &&
-                      std::abs(scale.y - scale.z) <= 1e-6f * std::abs(scale.y) && std::abs(scale.x) > 1e-12f;
-    if (!even) {
-        part.SetPositionAndRotation(position, rotation);
-        return;
-    }
-    const Quaternion toParent = Quaternion::Inverse(parent->Rotation());
-    part.SetLocalPositionAndRotation(toParent * (position - parent->Position()) / scale.x, toParent * rotation);
-}
+};
 
 } // namespace
 
@@ -339,8 +350,10 @@ void VehicleController::LateUpdate() {
         bool right = ((toCar * (mount->Position() - carPosition)).x > 0.f) != mirrored;
         Quaternion steered = mount->Rotation() * Quaternion::AngleAxis(c->SteerAngle(), Vector3::Up());
         Quaternion tilted = steered * Quaternion::AngleAxis(right ? -wheel.camber : wheel.camber, Vector3::Forward());
-        if (Transform* model = wheel.wheelModel.Get()) PlaceAt(*model, position, tilted * (Quaternion::Inverse(steered) * rolled));
-        if (Transform* caliper = wheel.caliper.Get()) PlaceAt(*caliper, position, tilted);
+        // Placing a part moves nothing above it, so its parent's frame holds for the next part.
+        PartFrame frame;
+        if (Transform* model = wheel.wheelModel.Get()) frame.Place(*model, position, tilted * (Quaternion::Inverse(steered) * rolled));
+        if (Transform* caliper = wheel.caliper.Get()) frame.Place(*caliper, position, tilted);
     }
 }
 
