@@ -118,9 +118,12 @@ struct RawBulletFleet {
     void Step(float dt) { world.stepSimulation(dt, 0); }
 };
 
-// Median thread CPU seconds of a raw Bullet step of `cars`, measured over `steps` steps.
-double RawBulletStep(const std::vector<VehicleController*>& cars, float dt, int steps = 600) {
+// Median thread CPU seconds of a raw Bullet step of `cars`, measured over `steps` steps; without
+// `vehicles` the bodies coast on their own and the step is Bullet's world step alone.
+double RawBulletStep(const std::vector<VehicleController*>& cars, float dt, bool vehicles, int steps = 600) {
     RawBulletFleet raw(cars);
+    if (!vehicles)
+        for (auto& v : raw.vehicles) raw.world.removeAction(v.get());
     for (int i = 0; i < 50; ++i) raw.Step(dt);
     std::vector<double> times;
     for (int i = 0; i < steps; ++i) {
@@ -194,10 +197,12 @@ void FrameWith20Cars(benchmark::State& state, bool kit) {
         std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2), frames.end());
         const double frame = frames.empty() ? 0. : frames[frames.size() / 2];
         // The same world, now stepped by Bullet alone.
-        const double raw = RawBulletStep(cars, runtime.fixedDeltaTime);
+        const double raw = RawBulletStep(cars, runtime.fixedDeltaTime, true);
+        const double worldStep = RawBulletStep(cars, runtime.fixedDeltaTime, false);
         state.counters["frame_us"] = frame * 1e6;
         state.counters["raw_bullet_us"] = raw * 1e6;
         state.counters["x_raw_bullet"] = raw > 0. ? frame / raw : 0.;
+        state.counters["bullet_world_step_us"] = worldStep * 1e6;
     }
     Application::SetPersistentDataPath({});
     std::filesystem::remove_all(dir);
