@@ -225,42 +225,36 @@ void SolidSpan(Color32* pixels, int count, const Ink& ink) {
     using Lanes = std::uint16_t __attribute__((vector_size(32)));
     auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
     const int n = count * 4;
-    Bytes all;
-    std::memset(&all, 255, sizeof all);
+    const unsigned ia = static_cast<unsigned>(Ink::Opaque - ink.a);
+    // Over an opaque pixel alpha stays 255: it blends as a channel whose source is 255.
+    const unsigned pre[4] = {static_cast<unsigned>(ink.r * ink.a + 128), static_cast<unsigned>(ink.g * ink.a + 128),
+                             static_cast<unsigned>(ink.b * ink.a + 128), static_cast<unsigned>(255 * ink.a + 128)};
+    // Four pixels at a time in 16-bit lanes (every value stays below 65536), where all four are
+    // opaque; a block with a translucent pixel is blended one pixel at a time.
+    Lanes base;
+    Bytes colourLanes;
+    for (int k = 0; k < 16; ++k) {
+        base[k] = static_cast<std::uint16_t>(pre[k & 3]);
+        colourLanes[k] = (k & 3) == 3 ? 0 : 255;
+    }
+    const auto weight = static_cast<std::uint16_t>(ia);
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         Bytes v;
         std::memcpy(&v, bytes + i, sizeof v);
-        all &= v;
-    }
-    unsigned opaque = static_cast<unsigned>(all[3] & all[7] & all[11] & all[15]);
-    for (; i < n; i += 4) opaque &= bytes[i + 3];
-    if (opaque != 255) {
-        for (int i = 0; i < count; ++i) Over(pixels[i], ink);
-        return;
-    }
-    const unsigned ia = static_cast<unsigned>(Ink::Opaque - ink.a);
-    // Alpha stays 255: it blends as a channel whose source is 255.
-    const unsigned pre[4] = {static_cast<unsigned>(ink.r * ink.a + 128), static_cast<unsigned>(ink.g * ink.a + 128),
-                             static_cast<unsigned>(ink.b * ink.a + 128), static_cast<unsigned>(255 * ink.a + 128)};
-    auto blend = [&](int i, int k) {
-        bytes[i + k] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(pre[k & 3] + bytes[i + k] * ia) >> 8);
-    };
-    // Four pixels at a time in 16-bit lanes: every value stays below 65536.
-    Lanes base;
-    for (int k = 0; k < 16; ++k) base[k] = static_cast<std::uint16_t>(pre[k & 3]);
-    const auto weight = static_cast<std::uint16_t>(ia);
-    i = 0;
-    for (; i + 16 <= n; i += 16) {
-        Bytes v;
-        std::memcpy(&v, bytes + i, sizeof v);
+        const Bytes filled = v | colourLanes;
+        std::uint64_t halves[2];
+        std::memcpy(halves, &filled, sizeof halves);
+        if ((halves[0] & halves[1]) != ~std::uint64_t{0}) {
+            for (int k = 0; k < 4; ++k) Over(pixels[i / 4 + k], ink);
+            continue;
+        }
         Lanes w = __builtin_convertvector(v, Lanes);
         w = (base + w * weight) >> 8;
         v = __builtin_convertvector(w, Bytes);
         std::memcpy(bytes + i, &v, sizeof v);
     }
-    for (; i < n; i += 4)
-        for (int k = 0; k < 4; ++k) blend(i, k);
+    for (i /= 4; i < count; ++i) Over(pixels[i], ink);
 }
 
 // Whether every pixel of a run is opaque.

@@ -151,15 +151,16 @@ protected:
     }
 };
 
-// Each fast path against the plain per-pixel drawing, over an opaque frame and over a
-// translucent one, within the rounding of 8-bit fixed point.
+// Each fast path against the plain per-pixel drawing, over an opaque frame, a translucent one and
+// one with translucent pixels here and there, within the rounding of 8-bit fixed point.
 TEST_F(UIRasterizerTest, EveryFastPathDrawsWhatThePlainPerPixelDrawingDraws) {
     for (const auto& c : Cases())
-        for (std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{128}}) {
+        for (int alpha : {255, 128, -1}) {
             std::vector<Color32> background;
             for (int i = 0; i < W * H; ++i)
                 background.emplace_back(static_cast<std::uint8_t>(i % 200), static_cast<std::uint8_t>((i / W) * 3),
-                                        static_cast<std::uint8_t>(90), alpha);
+                                        static_cast<std::uint8_t>(90),
+                                        static_cast<std::uint8_t>(alpha >= 0 ? alpha : i % 7 == 0 ? 100 : 255));
             RenderTexture target(W, H, 0);
             target.ColorBuffer() = background;
             UIRasterizer(target).Submit(c.command);
@@ -172,7 +173,7 @@ TEST_F(UIRasterizerTest, EveryFastPathDrawsWhatThePlainPerPixelDrawingDraws) {
                                   std::abs(got.a - want.a)});
                 changed += want != background[i];
             }
-            EXPECT_LE(worst, 2) << c.name << " over alpha " << int(alpha);
+            EXPECT_LE(worst, 2) << c.name << " over alpha " << alpha;
             EXPECT_GT(changed, 100) << c.name << " drew too little to show anything";
         }
 }
