@@ -1,37 +1,82 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <time.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "NorvixGames/VixGUI/UIScreen.h"
+#include "NorvixGames/VixGUI/Viewport.h"
+#include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
+#include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Managers/TrafficManager.h"
+#include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "content/Input/InputActions.h"
 #include "content/Scenes/MapScene.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/packages/RoadTraffic.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/vehicles/VehicleController.h"
 
 namespace {
 
-// The map at 1280x720 with its car driving on full throttle along the south straight and
-// `traffic` traffic cars on the loop.
-struct DrivingMap {
-    Engine::Runtime runtime;
-    Engine::Ref<Engine::VehicleController> car;
+using Project::GameManager;
 
-    explicit DrivingMap(int traffic = 0) {
-        Engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drive-bench-map");
+constexpr float FrameTime = 1.f / 60.f;
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::string CurrentScreen() {
+    auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport();
+    if (!viewport || viewport->Screens().empty() || !viewport->Screens()[0]) return {};
+    return viewport->Screens()[0]->Name();
+}
+
+// The game as a player meets it at 1280x720: booted to the main menu, into the map through the
+// scene loader, the play HUD up, the player seated in the car holding the throttle key, and
+// `traffic` traffic cars on the loop.
+struct PlayingMap {
+    Engine::Log::Capture quiet;
+    Engine::Runtime runtime;
+    std::vector<std::uint8_t> window; // what the window's streaming texture receives
+    bool ready = false;
+
+    explicit PlayingMap(int traffic) {
+        auto dir = std::filesystem::temp_directory_path() / "drive-bench-map";
+        std::filesystem::remove_all(dir);
+        Engine::Application::SetPersistentDataPath(dir);
         Engine::Screen::SetResolution(1280, 720);
+        // The first visit's tutorial would cover the HUD.
+        NorvixGames::QuickDatabase::QuickDB::Set<GameManager::TutorialData>(GameManager::TutorialKey, {true});
+        runtime.Boot();
+        Content::InputActions::LoadBindings().Apply();
+        if (!runtime.RunUntil([] { return CurrentScreen() == "UIMainMenuScreen"; }, 10.f)) return;
         Project::TrafficManager::SetDensity(0.f);
-        Engine::SceneManager::LoadScene(Content::MapScene::Name);
-        runtime.RunUntil([] { return Project::GameManager::PlayerVehicle() != nullptr; }, 5.f);
-        if (auto* vehicle = Project::GameManager::PlayerVehicle()) car = vehicle->VehicleController.Get();
-        // Past the manager's delayed start, so that the count set here holds.
-        for (int i = 0; i < 70; ++i) Drive();
+        Project::SceneLoadManager::Instance()->LoadScene(Content::MapScene::Name);
+        if (!runtime.RunUntil([] { return CurrentScreen() == "UIPlayMenuScreen"; }, 15.f)) return;
+        auto* vehicle = GameManager::PlayerVehicle();
+        if (!vehicle || !vehicle->SetDriver(GameManager::Player())) return;
+        Engine::Input::SetKey(Engine::KeyCode::W, true);
+        // Past the traffic manager's delayed start, which applies the saved density.
+        runtime.RunFor(1.2f);
         if (auto* manager = Project::TrafficManager::Instance(); manager && traffic > 0) {
             auto* road = manager->TrafficComponent();
             // Room on the lanes for all of them: the whole loop.
@@ -39,39 +84,192 @@ struct DrivingMap {
             road->despawnDistance = 500.f;
             road->SetVehicleCount(traffic);
             road->SetActiveVehicleCount(traffic);
-            runtime.RunUntil([road, traffic] { return road->VehiclesOnRoad() == traffic; }, 10.f);
+            if (!runtime.RunUntil([road, traffic] { return road->VehiclesOnRoad() == traffic; }, 10.f)) return;
         }
+        // Up to speed, and every cache warm.
+        for (int i = 0; i < 120; ++i) Frame();
+        ready = true;
     }
-    void Drive() {
-        if (car) {
-            car->SetBrakeInput(0.f);
-            car->SetThrottleInput(1.f);
-        }
-        runtime.Step(1.f / 60.f);
+    ~PlayingMap() {
+        Engine::Input::SetKey(Engine::KeyCode::W, false);
+        Engine::Application::SetPersistentDataPath({});
+    }
+
+    void Step() { runtime.Step(FrameTime); }
+    static void Draw3D() { Engine::RenderService::Get().RenderScreenCameras(); }
+    static void DrawUI() { Engine::RenderService::Get().RenderScreenCanvases(); }
+    // The window's copy: the buffer's first row is the bottom one, the window's the top one.
+    void Present() {
+        const auto& screen = Engine::RenderService::Get().ScreenBuffer();
+        const int w = screen.Width(), h = screen.Height();
+        const size_t row = static_cast<size_t>(w) * 4;
+        window.resize(row * static_cast<size_t>(h));
+        const auto* colors = reinterpret_cast<const std::uint8_t*>(screen.ColorBuffer().data());
+        for (int y = 0; y < h; ++y) std::memcpy(&window[static_cast<size_t>(h - 1 - y) * row], colors + y * row, row);
+    }
+    void Frame() {
+        Step();
+        Draw3D();
+        DrawUI();
+        Present();
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["kmh"] = GameManager::PlayerVehicle()
+                                    ? GameManager::PlayerVehicle()->VehicleController->Speed() * 3.6f
+                                    : 0.f;
+        if (auto* manager = Project::TrafficManager::Instance())
+            state.counters["traffic"] = static_cast<double>(manager->TrafficComponent()->VehiclesOnRoad());
     }
 };
 
-// Logic and physics of one frame (the frame's own render pass draws nothing to the screen).
-void BM_MapFrameLogicAndPhysics(benchmark::State& state) {
-    DrivingMap map;
-    for (auto _ : state) map.Drive();
+// Sets every element at memory speed: a first block by value, then doubling copies of it.
+template <class T>
+void Clear(std::vector<T>& buffer, T value) {
+    size_t done = std::min<size_t>(buffer.size(), 1024);
+    std::fill_n(buffer.data(), done, value);
+    while (done < buffer.size()) {
+        const size_t chunk = std::min(done, buffer.size() - done);
+        std::memcpy(buffer.data() + done, buffer.data(), chunk * sizeof(T));
+        done += chunk;
+    }
 }
-BENCHMARK(BM_MapFrameLogicAndPhysics)->Unit(benchmark::kMillisecond);
 
-// The same with the player car and 40 traffic cars driving the loop around it.
-void BM_MapFrameWith40TrafficCars(benchmark::State& state) {
-    DrivingMap map(40);
-    if (auto* manager = Project::TrafficManager::Instance())
-        state.counters["on_road"] = static_cast<double>(manager->TrafficComponent()->VehiclesOnRoad());
-    for (auto _ : state) map.Drive();
-}
-BENCHMARK(BM_MapFrameWith40TrafficCars)->Unit(benchmark::kMillisecond);
+// The least a frame's memory traffic can cost here: the colour and depth clears and the window's
+// copy of the same buffers.
+struct BandwidthFloor {
+    std::vector<std::uint32_t> color;
+    std::vector<float> depth;
+    std::vector<std::uint8_t> window;
 
-// Drawing the 3D screen of one frame.
-void BM_MapFrameDraw3D(benchmark::State& state) {
-    DrivingMap map;
-    for (auto _ : state) Engine::RenderService::Get().RenderScreen();
+    BandwidthFloor(int w, int h)
+        : color(static_cast<size_t>(w) * h), depth(color.size()), window(color.size() * 4) {}
+    void Frame(int w, int h) {
+        Clear(color, 0xff806040u);
+        Clear(depth, 1.f);
+        const size_t row = static_cast<size_t>(w) * 4;
+        const auto* src = reinterpret_cast<const std::uint8_t*>(color.data());
+        for (int y = 0; y < h; ++y) std::memcpy(&window[static_cast<size_t>(h - 1 - y) * row], src + y * row, row);
+        benchmark::DoNotOptimize(window.data());
+        benchmark::ClobberMemory();
+    }
+    // Median of thread CPU seconds over `runs` frames.
+    double Measure(int w, int h, int runs = 200) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            double t0 = ThreadSeconds();
+            Frame(w, h);
+            times.push_back(ThreadSeconds() - t0);
+        }
+        std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+        return times[static_cast<size_t>(runs / 2)];
+    }
+};
+
+double Median(std::vector<double>& v) {
+    if (v.empty()) return 0.;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
-BENCHMARK(BM_MapFrameDraw3D)->Unit(benchmark::kMillisecond);
+
+// The whole frame the player sees: step, 3D, UI and the window's copy, each share in ms (medians
+// of thread CPU time), the frame against the bandwidth floor measured in the same run, and the
+// allocations of a frame.
+void BM_MapFrame(benchmark::State& state) {
+    PlayingMap map(40);
+    if (!map.ready) {
+        state.SkipWithError("the map with its HUD, driver and traffic did not come up");
+        return;
+    }
+    std::vector<double> step, draw3D, drawUI, present, whole;
+    const long allocationsBefore = Bench::Allocations();
+    const long bytesBefore = Bench::AllocatedBytes();
+    for (auto _ : state) {
+        double t0 = ThreadSeconds();
+        map.Step();
+        double t1 = ThreadSeconds();
+        map.Draw3D();
+        double t2 = ThreadSeconds();
+        map.DrawUI();
+        double t3 = ThreadSeconds();
+        map.Present();
+        double t4 = ThreadSeconds();
+        step.push_back(t1 - t0);
+        draw3D.push_back(t2 - t1);
+        drawUI.push_back(t3 - t2);
+        present.push_back(t4 - t3);
+        whole.push_back(t4 - t0);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - allocationsBefore) / frames;
+    state.counters["bytes/frame"] = static_cast<double>(Bench::AllocatedBytes() - bytesBefore) / frames;
+    const auto& screen = Engine::RenderService::Get().ScreenBuffer();
+    BandwidthFloor floor(screen.Width(), screen.Height());
+    const double floorSeconds = floor.Measure(screen.Width(), screen.Height());
+    const double frame = Median(whole);
+    state.counters["step_ms"] = Median(step) * 1e3;
+    state.counters["3d_ms"] = Median(draw3D) * 1e3;
+    state.counters["ui_ms"] = Median(drawUI) * 1e3;
+    state.counters["present_ms"] = Median(present) * 1e3;
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["floor_ms"] = floorSeconds * 1e3;
+    state.counters["x_floor"] = floorSeconds > 0. ? frame / floorSeconds : 0.;
+    map.Report(state);
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The logic and physics step of that frame alone (the frame's own render pass draws nothing to
+// the screen).
+void BM_MapStepWith40TrafficCars(benchmark::State& state) {
+    PlayingMap map(40);
+    if (!map.ready) {
+        state.SkipWithError("the map did not come up");
+        return;
+    }
+    for (auto _ : state) map.Step();
+    map.Report(state);
+}
+BENCHMARK(BM_MapStepWith40TrafficCars)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The 3D pass of that frame: clears and the map with the car and its traffic.
+void BM_MapDraw3DWith40TrafficCars(benchmark::State& state) {
+    PlayingMap map(40);
+    if (!map.ready) {
+        state.SkipWithError("the map did not come up");
+        return;
+    }
+    for (auto _ : state) PlayingMap::Draw3D();
+}
+BENCHMARK(BM_MapDraw3DWith40TrafficCars)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The play HUD drawn over the 3D frame, which is drawn again outside the timing each time.
+void BM_MapDrawPlayHud(benchmark::State& state) {
+    PlayingMap map(0);
+    if (!map.ready) {
+        state.SkipWithError("the map did not come up");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayingMap::Draw3D();
+        state.ResumeTiming();
+        PlayingMap::DrawUI();
+    }
+}
+BENCHMARK(BM_MapDrawPlayHud)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A capture of that frame encoded as PNG, as the capture option and F12 write it.
+void BM_MapCaptureToPNG(benchmark::State& state) {
+    PlayingMap map(40);
+    if (!map.ready) {
+        state.SkipWithError("the map did not come up");
+        return;
+    }
+    const auto& screen = Engine::RenderService::Get().ScreenBuffer();
+    size_t bytes = 0;
+    for (auto _ : state) bytes = Engine::Texture2D::EncodeToPNG(screen.ColorBuffer(), screen.Width(), screen.Height()).size();
+    state.counters["png_kb"] = static_cast<double>(bytes) / 1024.;
+}
+BENCHMARK(BM_MapCaptureToPNG)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

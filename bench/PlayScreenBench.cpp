@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Project/Scripts/Interaction/IInteractionCommand.h"
 #include "Project/Scripts/Interaction/Interactable.h"
 #include "Project/Scripts/Managers/GameManager.h"
@@ -22,21 +20,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counts every allocation of the benchmark binary, so a measured loop can report its own.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -107,10 +90,10 @@ struct PlayScreenFrame {
 void BM_PlayScreenFrame(benchmark::State& state) {
     PlayScreenFrame frame;
     frame.Frame();
-    const long before = allocations.load();
+    const long before = Bench::Allocations();
     for (auto _ : state) frame.Frame();
     state.counters["allocations/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlayScreenFrame);
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/UIRasterizer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -104,5 +107,25 @@ BENCHMARK(BM_ScaledListFrame)
     ->Args({1280, 720})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// One translucent colour over the whole of a 1280x720 opaque frame, as a menu's backdrop.
+void BM_UIRasterizerFullScreenBackdrop(benchmark::State& state) {
+    Engine::Runtime runtime;
+    Engine::RenderTexture frame(1280, 720, 24);
+    std::fill(frame.ColorBuffer().begin(), frame.ColorBuffer().end(), Engine::Color32(40, 60, 90, 255));
+    Engine::UIRasterizer rasterizer(frame);
+    Engine::UIDrawCommand backdrop;
+    backdrop.rect = Engine::Rect(0.f, 0.f, 1280.f, 720.f);
+    backdrop.color = Engine::Color(0.f, 0.f, 0.f, 0.6f);
+    for (auto _ : state) {
+        rasterizer.Submit(backdrop);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UIRasterizerFullScreenBackdrop)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -48,8 +48,17 @@ Font::~Font() = default;
 
 const std::string& Font::Directory() { return Fonts().directory; }
 
+namespace {
+
+unsigned generation = 0;
+
+} // namespace
+
+unsigned Font::Generation() { return generation; }
+
 void Font::SetDirectory(std::string directory) {
     auto& registry = Fonts();
+    ++generation;
     if (!directory.empty() && directory.back() != '/') directory += '/';
     registry.directory = std::move(directory);
     for (auto& font : registry.fonts) font.reset();

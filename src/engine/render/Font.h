@@ -31,6 +31,9 @@ public:
     static Font* Get(Style style = Style::Regular);
     // Where faces are looked up; changing it forgets the loaded faces and the logged failures.
     static void SetDirectory(std::string directory);
+    // Changes whenever the loaded faces and their glyph caches are dropped: glyphs kept from
+    // before are gone.
+    static unsigned Generation();
     static const std::string& Directory();
 
     ~Font();

@@ -75,8 +75,10 @@ void RenderService::FinishCamera(Camera& camera, RenderTexture& target) {
     data.camera = &camera;
     data.cameraTargetDescriptor = {target.Width(), target.Height(), target.Depth()};
     passQueue->Clear();
-    auto snapshot = features;
-    for (auto& ref : snapshot)
+    // A feature may add or remove features while it queues its passes: it walks a copy, whose
+    // storage is kept between frames.
+    featureSnapshot.assign(features.begin(), features.end());
+    for (auto& ref : featureSnapshot)
         if (auto* feature = ref.Get(); feature && feature->IsActive()) feature->AddRenderPasses(*passQueue, data);
     if (passQueue->Passes().empty()) return;
     auto passes = passQueue->Passes();
@@ -149,6 +151,11 @@ void RenderService::Stretch(const RenderTexture& from, RenderTexture& to) {
 }
 
 void RenderService::RenderScreen() {
+    RenderScreenCameras();
+    RenderScreenCanvases();
+}
+
+void RenderService::RenderScreenCameras() {
     RenderTexture& buffer = ScreenBuffer();
     SortByDepth(false);
     if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
@@ -170,8 +177,12 @@ void RenderService::RenderScreen() {
     }
     if (frame != &buffer) Stretch(*frame, buffer);
     order.clear();
-    UIRasterizer ui(buffer);
-    CanvasDrawer::DrawAll(ui);
+}
+
+void RenderService::RenderScreenCanvases() {
+    if (!uiRasterizer) uiRasterizer = std::make_unique<UIRasterizer>(ScreenBuffer());
+    else uiRasterizer->SetTarget(ScreenBuffer());
+    CanvasDrawer::DrawAll(*uiRasterizer);
 }
 
 void RenderService::OnRender() {

@@ -13,6 +13,7 @@ class Light;
 class RenderTexture;
 class RenderPipelineAsset;
 class SoftwareRasterizer;
+class UIRasterizer;
 class PostProcessor;
 class ScriptableRendererFeature;
 class ScriptableRenderer;
@@ -37,6 +38,9 @@ public:
     // Draws the screen frame into the screen buffer: every enabled camera without a target texture,
     // lowest depth first, then every active canvas by sorting order, then by hierarchy order.
     void RenderScreen();
+    // The two halves of RenderScreen, for timing each on its own.
+    void RenderScreenCameras();
+    void RenderScreenCanvases();
     // Sized to the screen; holds what was last drawn to the screen.
     RenderTexture& ScreenBuffer();
 
@@ -92,6 +96,9 @@ private:
     };
     std::vector<Temporary> temporaries;
     std::unique_ptr<SoftwareRasterizer> rasterizer;
+    // Kept across frames with its scratch buffers.
+    std::unique_ptr<UIRasterizer> uiRasterizer;
+    std::vector<Ref<ScriptableRendererFeature>> featureSnapshot;
     std::vector<Ref<Volume>> volumes;
     std::vector<Ref<ScriptableRendererFeature>> features;
     std::unique_ptr<PostProcessor> postProcessor;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -30,6 +32,21 @@ const Vector4* Lookup(const ShaderProperties* const* sources, int count, std::st
     return nullptr;
 }
 
+// Sets every element at memory speed: a first block by value, then copies of it doubling in size.
+template <class T>
+void Clear(std::vector<T>& buffer, T value) {
+    const size_t n = buffer.size();
+    if (n == 0) return;
+    T* data = buffer.data();
+    size_t done = std::min<size_t>(n, 1024);
+    std::fill_n(data, done, value);
+    while (done < n) {
+        const size_t chunk = std::min(done, n - done);
+        std::memcpy(data + done, data, chunk * sizeof(T));
+        done += chunk;
+    }
+}
+
 float Edge(const Vector3& u, const Vector3& v, float px, float py) {
     return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x);
 }
@@ -47,10 +64,10 @@ void SoftwareRasterizer::Draw(const Camera& camera, RenderTexture& renderTarget,
     switch (camera.ClearFlags()) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
-            std::fill(colors.begin(), colors.end(), Color32(camera.BackgroundColor()));
+            Clear(colors, Color32(camera.BackgroundColor()));
             [[fallthrough]];
         case CameraClearFlags::Depth:
-            std::fill(depths.begin(), depths.end(), Mathf::Infinity);
+            Clear(depths, Mathf::Infinity);
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -195,29 +212,116 @@ void SoftwareRasterizer::DrawTriangle(const Vector4& a, const Vector4& b, const 
     for (int i = 1; i + 1 < count; ++i) Fill(first, ToScreen(kept[i]), ToScreen(kept[i + 1]), color);
 }
 
+namespace {
+
+// One edge of a triangle, from u to v, set up to narrow a row's [x0, x1] to the pixel columns
+// whose centres may lie on its inner side. A column of slack on each side absorbs rounding, as the
+// run's ends are still tested exactly.
+struct EdgeSpan {
+    float ux = 0.f, uy = 0.f, dx = 0.f, run = 0.f, inv = 0.f;
+    bool level = false, lower = false;
+
+    EdgeSpan(const Vector3& u, const Vector3& v, float inverseArea) : ux(u.x), uy(u.y), dx(v.x - u.x), inv(inverseArea) {
+        // Edge(px) = k - slope * (px - u.x); the pixel is inside where Edge * inv >= 0.
+        const float slope = (v.y - u.y) * inv;
+        level = slope == 0.f;
+        lower = slope < 0.f;
+        if (!level) run = (v.x - u.x) / (v.y - u.y);
+    }
+    void Narrow(float py, int& x0, int& x1) const {
+        if (level) {
+            if (dx * (py - uy) * inv < 0.f) x1 = x0 - 1;
+            return;
+        }
+        const float bound = ux + run * (py - uy) - 0.5f; // pixel index where the edge crosses
+        if (!std::isfinite(bound)) return;
+        if (lower) {
+            if (bound > static_cast<float>(x0)) x0 = std::max(x0, static_cast<int>(std::min(bound, 1e9f)) - 1);
+        } else if (bound < static_cast<float>(x1)) {
+            x1 = std::min(x1, static_cast<int>(std::max(bound, -1e9f)) + 1);
+        }
+    }
+};
+
+} // namespace
+
 void SoftwareRasterizer::Fill(Vector3 a, Vector3 b, Vector3 c, Color32 color) {
     float area = Edge(a, b, c.x, c.y);
-    if (std::fabs(area) < 1e-12f) return;
+    if (!(std::fabs(area) >= 1e-12f) || !std::isfinite(area)) return;
     float inv = 1.f / area;
     int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
     int maxX = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     int maxY = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-    auto& colors = target->ColorBuffer();
-    auto& depths = target->DepthBuffer();
+    Color32* colors = target->ColorBuffer().data();
+    float* depths = target->DepthBuffer().data();
+    // Depth is affine across the screen: its step from one column to the next.
+    const float dz = -((c.y - b.y) * inv * a.z + (a.y - c.y) * inv * b.z + (b.y - a.y) * inv * c.z);
+    const bool steady = std::isfinite(dz);
+    const EdgeSpan edges[3] = {{b, c, inv}, {c, a, inv}, {a, b, inv}};
     for (int y = minY; y <= maxY; ++y) {
-        float py = static_cast<float>(y) + 0.5f;
-        for (int x = minX; x <= maxX; ++x) {
-            float px = static_cast<float>(x) + 0.5f;
-            float wa = Edge(b, c, px, py) * inv, wb = Edge(c, a, px, py) * inv, wc = Edge(a, b, px, py) * inv;
-            if (wa < 0.f || wb < 0.f || wc < 0.f) continue;
-            float z = wa * a.z + wb * b.z + wc * c.z;
-            if (z > 1.f) continue; // beyond the far plane
-            size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-            if (z >= depths[index]) continue;
-            depths[index] = z;
-            colors[index] = color;
+        const float py = static_cast<float>(y) + 0.5f;
+        auto depthAt = [&](int x, float& z) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float wa = Edge(b, c, px, py) * inv, wb = Edge(c, a, px, py) * inv, wc = Edge(a, b, px, py) * inv;
+            if (wa < 0.f || wb < 0.f || wc < 0.f) return false;
+            z = wa * a.z + wb * b.z + wc * c.z;
+            return true;
+        };
+        // Only the columns between the edges are visited: the run's ends are found with the exact
+        // test, the pixels between them are inside.
+        int x0 = minX, x1 = maxX;
+        for (const EdgeSpan& edge : edges) edge.Narrow(py, x0, x1);
+        float z0 = 0.f, z1 = 0.f;
+        while (x0 <= x1 && !depthAt(x0, z0)) ++x0;
+        while (x1 > x0 && !depthAt(x1, z1)) --x1;
+        if (x0 > x1) continue;
+        const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width);
+        float* depthRow = depths + rowStart;
+        Color32* colorRow = colors + rowStart;
+        auto plot = [&](int x, float z) {
+            if (z > 1.f) return; // beyond the far plane
+            if (z >= depthRow[x]) return;
+            depthRow[x] = z;
+            colorRow[x] = color;
+        };
+        // The ends take their exact depth: a neighbouring triangle may share them, and the first
+        // one drawn keeps a tie.
+        plot(x0, z0);
+        if (x1 == x0) continue;
+        int x = x0 + 1;
+        if (!steady) {
+            // A sliver too thin for a depth step: every pixel takes its exact depth.
+            for (float z = 0.f; x < x1; ++x)
+                if (depthAt(x, z)) plot(x, z);
+            plot(x1, z1);
+            continue;
         }
+        // Four pixels at a time: each lane keeps its old depth and colour unless it is nearer.
+        using Floats = float __attribute__((vector_size(16)));
+        using Ints = std::int32_t __attribute__((vector_size(16)));
+        const Floats lane = {0.f, 1.f, 2.f, 3.f};
+        std::uint32_t packed;
+        std::memcpy(&packed, &color, sizeof packed);
+        const Ints ink = {static_cast<std::int32_t>(packed), static_cast<std::int32_t>(packed),
+                          static_cast<std::int32_t>(packed), static_cast<std::int32_t>(packed)};
+        for (; x + 4 <= x1; x += 4) {
+            const Floats z = z0 + (static_cast<float>(x - x0) + lane) * dz;
+            Floats old;
+            Ints oldColor;
+            std::memcpy(&old, depthRow + x, sizeof old);
+            std::memcpy(&oldColor, colorRow + x, sizeof oldColor);
+            const Ints nearer = (z <= 1.f) & (z < old);
+            Ints depthBits, zBits;
+            std::memcpy(&depthBits, &old, sizeof depthBits);
+            std::memcpy(&zBits, &z, sizeof zBits);
+            depthBits = (zBits & nearer) | (depthBits & ~nearer);
+            oldColor = (ink & nearer) | (oldColor & ~nearer);
+            std::memcpy(depthRow + x, &depthBits, sizeof depthBits);
+            std::memcpy(static_cast<void*>(colorRow + x), &oldColor, sizeof oldColor);
+        }
+        for (; x < x1; ++x) plot(x, z0 + static_cast<float>(x - x0) * dz);
+        plot(x1, z1);
     }
 }
 

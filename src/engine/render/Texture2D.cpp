@@ -9,6 +9,26 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 
+#include <zlib.h>
+
+namespace {
+
+// zlib's fastest level in place of stb's own compressor, which spends tens of milliseconds on a
+// screen capture for a file barely smaller.
+unsigned char* CompressFast(const unsigned char* data, int length, int* outLength, int) {
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out) return nullptr;
+    if (compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(size);
+    return out;
+}
+
+} // namespace
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -17,6 +37,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
+#define STBIW_ZLIB_COMPRESS CompressFast
 #include <stb/stb_image_write.h>
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -109,6 +130,9 @@ std::vector<uint8_t> Texture2D::EncodeToPNG(const std::vector<Color32>& pixels, 
         static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), bytes,
                                                             bytes + size);
     };
+    // The row above predicts a screen's pixels about as well as the best filter per row, at a
+    // fifth of the cost of trying every filter.
+    stbi_write_force_png_filter = 2;
     if (!stbi_write_png_to_func(append, &out, width, height, 4, topDown.data(), width * 4)) out.clear();
     return out;
 }

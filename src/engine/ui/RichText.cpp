@@ -11,8 +11,8 @@ void RichText::PopulateCommands(const UIDrawContext& context) {
     auto* rect = GetRectTransform();
     if (!rect || text.empty()) return;
     Color color = DrawColor(context);
-    TextStyle base{color, static_cast<int>(std::lround(fontSize))};
-    TextLayout::Submit(*this, context, text, rect->GetRect(), alignment, TextLayout::ParseRichText(text, base), color);
+    TextLayout::Submit(*this, context, run, text, rect->GetRect(), alignment, {color, static_cast<int>(std::lround(fontSize))},
+                       true);
 }
 
 } // namespace Engine

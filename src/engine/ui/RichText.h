@@ -22,6 +22,7 @@ private:
     std::string text;
     float fontSize = 36.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    TextRun run;
 };
 
 } // namespace Engine

@@ -9,8 +9,7 @@ void Text::PopulateCommands(const UIDrawContext& context) {
     auto* rect = GetRectTransform();
     if (!rect || text.empty()) return;
     Color color = DrawColor(context);
-    TextLayout::Submit(*this, context, text, rect->GetRect(), alignment, TextLayout::Plain(text, {color, fontSize}),
-                       color, wrap);
+    TextLayout::Submit(*this, context, run, text, rect->GetRect(), alignment, {color, fontSize}, false, wrap);
 }
 
 } // namespace Engine

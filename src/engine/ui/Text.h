@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextRun.h"
 
 namespace Engine {
 
@@ -33,6 +34,7 @@ private:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    TextRun run;
 };
 
 } // namespace Engine

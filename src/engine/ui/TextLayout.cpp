@@ -37,8 +37,25 @@ std::u32string TextLayout::DecodeUtf8(std::string_view text) {
 
 std::vector<StyledChar> TextLayout::Plain(std::string_view text, const TextStyle& style) {
     std::vector<StyledChar> out;
-    for (char32_t c : DecodeUtf8(text)) out.push_back({c, style});
+    Plain(text, style, out);
     return out;
+}
+
+void TextLayout::Plain(std::string_view text, const TextStyle& style, std::vector<StyledChar>& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        // Plain ASCII needs no decoding.
+        if (lead < 0x80) {
+            out.push_back({lead, style});
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+        for (char32_t c : DecodeUtf8(text.substr(i, end - i))) out.push_back({c, style});
+        i = end;
+    }
 }
 
 namespace {
@@ -196,10 +213,29 @@ std::vector<float> TextLayout::Advances(std::string_view text, int size) {
 std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment,
                                            bool wrap) {
     std::vector<GlyphQuad> quads;
-    Font* regular = Font::Get(Font::Style::Regular);
-    if (!regular || chars.empty()) return quads;
+    Arrange(chars, rect, alignment, quads, wrap);
+    return quads;
+}
 
-    std::vector<Line> lines(1);
+void TextLayout::Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment,
+                         std::vector<GlyphQuad>& quads, bool wrap) {
+    quads.clear();
+    Font* regular = Font::Get(Font::Style::Regular);
+    if (!regular || chars.empty()) return;
+
+    // Kept between calls: a text that changes every frame is laid out without allocating.
+    thread_local std::vector<Line> lines;
+    for (auto& l : lines) l.items.clear();
+    size_t used = 1;
+    auto newLine = [&]() -> Line& {
+        if (used == lines.size()) lines.emplace_back();
+        Line& l = lines[used++];
+        l.items.clear();
+        l.width = l.ascender = l.height = 0.f;
+        return l;
+    };
+    if (lines.empty()) lines.emplace_back();
+    lines[0].width = lines[0].ascender = lines[0].height = 0.f;
     float pen = 0.f;
     const GlyphBitmap* previous = nullptr;
     Font* previousFont = nullptr;
@@ -208,14 +244,14 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
     float lastHeight = regular->LineHeight(chars.front().style.size);
 
     for (const StyledChar& sc : chars) {
-        Line* line = &lines.back();
+        Line* line = &lines[used - 1];
         int size = std::max(sc.style.size, 1);
         Font* font = FontFor(sc.style, regular);
         lastAscender = font->Ascender(size);
         lastHeight = font->LineHeight(size);
         if (sc.codepoint == U'\n') {
             Measure(*line, lastAscender, lastHeight);
-            lines.emplace_back();
+            newLine();
             pen = 0.f;
             previous = nullptr;
             breakAt = -1;
@@ -225,7 +261,9 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
         if (previous && previousFont == font) pen += font->Kerning(*previous, glyph, size);
         if (wrap && sc.codepoint != U' ' && pen + glyph.advance > rect.width && !line->items.empty()) {
             // Wrap at the last space, or before this character when the word fills the line.
-            Line next;
+            const size_t current = used - 1;
+            Line& next = newLine();
+            line = &lines[current]; // the new line may have moved the lines
             if (breakAt > 0 && breakAt < static_cast<int>(line->items.size())) {
                 next.items.assign(line->items.begin() + breakAt, line->items.end());
                 line->items.resize(static_cast<size_t>(breakAt));
@@ -236,8 +274,7 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
                 pen = 0.f;
             }
             Measure(*line, lastAscender, lastHeight);
-            lines.push_back(std::move(next));
-            line = &lines.back();
+            line = &next;
             breakAt = -1;
         }
         line->items.push_back({&glyph, sc.codepoint, pen, sc.style.color, lastAscender, lastHeight});
@@ -246,13 +283,14 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
         previous = &glyph;
         previousFont = font;
     }
-    Measure(lines.back(), lastAscender, lastHeight);
+    Measure(lines[used - 1], lastAscender, lastHeight);
 
     float total = 0.f;
-    for (auto& l : lines) total += l.height;
+    for (size_t i = 0; i < used; ++i) total += lines[i].height;
     int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float top = rect.YMax() - (row == 0 ? 0.f : row == 1 ? (rect.height - total) * 0.5f : rect.height - total);
-    for (auto& l : lines) {
+    for (size_t i = 0; i < used; ++i) {
+        const Line& l = lines[i];
         float baseline = std::round(top - l.ascender);
         float left = rect.x + (column == 0 ? 0.f : column == 1 ? (rect.width - l.width) * 0.5f : rect.width - l.width);
         for (auto& p : l.items) {
@@ -264,32 +302,49 @@ std::vector<GlyphQuad> TextLayout::Arrange(const std::vector<StyledChar>& chars,
         }
         top -= l.height;
     }
-    return quads;
 }
 
-void TextLayout::Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
-                        TextAnchor alignment, const std::vector<StyledChar>& chars, Color color, bool wrap) {
-    if (!(rect.width > 0.f && rect.height > 0.f) || text.empty() || color.a <= 0.f) return;
-    UIDrawCommand command;
+void TextLayout::Submit(Graphic& source, const UIDrawContext& context, TextRun& run, const std::string& text,
+                        const Rect& rect, TextAnchor alignment, const TextStyle& style, bool rich, bool wrap) {
+    if (!(rect.width > 0.f && rect.height > 0.f) || text.empty() || style.color.a <= 0.f) return;
+    UIDrawCommand& command = run.command;
+    const float scale = PixelScale(source, context.toScreen);
+    const bool same = run.valid && run.rich == rich && run.wrap == wrap && run.scale == scale && command.text == text &&
+                      run.rect == rect && run.alignment == static_cast<int>(alignment) &&
+                      run.color.r == style.color.r && run.color.g == style.color.g && run.color.b == style.color.b &&
+                      run.color.a == style.color.a && run.size == style.size && run.fonts == Font::Generation();
+    if (!same) {
+        thread_local std::vector<StyledChar> chars;
+        if (rich) chars = ParseRichText(text, style);
+        else Plain(text, style, chars);
+        if (scale == 1.f) {
+            Arrange(chars, rect, alignment, command.glyphs, wrap);
+        } else {
+            // Glyphs are made at the size they take on screen, so a scaled canvas stays sharp.
+            for (auto& c : chars) c.style.size = std::max(1, static_cast<int>(std::lround(c.style.size * scale)));
+            Arrange(chars, Rect(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale), alignment,
+                    command.glyphs, wrap);
+            for (auto& g : command.glyphs)
+                g.rect = Rect(g.rect.x / scale, g.rect.y / scale, g.rect.width / scale, g.rect.height / scale);
+        }
+        command.text = text;
+        run.rect = rect;
+        run.alignment = static_cast<int>(alignment);
+        run.color = style.color;
+        run.size = style.size;
+        run.rich = rich;
+        run.wrap = wrap;
+        run.scale = scale;
+        run.fonts = Font::Generation();
+        // Without a font there is nothing to keep: one may be found later.
+        run.valid = !command.glyphs.empty();
+    }
+    if (command.glyphs.empty()) return;
     command.kind = UIDrawKind::Glyphs;
     command.source = &source;
     command.rect = rect;
     command.toScreen = context.toScreen;
-    command.color = color;
-    command.text = text;
-    const float scale = PixelScale(source, context.toScreen);
-    if (scale == 1.f) {
-        command.glyphs = Arrange(chars, rect, alignment, wrap);
-    } else {
-        // Glyphs are made at the size they take on screen, so a scaled canvas stays sharp.
-        std::vector<StyledChar> scaled = chars;
-        for (auto& c : scaled) c.style.size = std::max(1, static_cast<int>(std::lround(c.style.size * scale)));
-        command.glyphs = Arrange(scaled, Rect(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale),
-                                 alignment, wrap);
-        for (auto& g : command.glyphs)
-            g.rect = Rect(g.rect.x / scale, g.rect.y / scale, g.rect.width / scale, g.rect.height / scale);
-    }
-    if (command.glyphs.empty()) return;
+    command.color = style.color;
     context.sink.Submit(command);
 }
 

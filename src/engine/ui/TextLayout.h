@@ -8,6 +8,7 @@
 #include "engine/render/UIDrawCommands.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextRun.h"
 
 namespace Engine {
 
@@ -35,6 +36,8 @@ public:
     static std::u32string DecodeUtf8(std::string_view text);
 
     static std::vector<StyledChar> Plain(std::string_view text, const TextStyle& style);
+    // The same into `out`, whose storage is kept.
+    static void Plain(std::string_view text, const TextStyle& style, std::vector<StyledChar>& out);
     // Tags: <b>, <i>, <color=#RRGGBB[AA]> or <color=name>, <size=N>, each closed by </b> and so on,
     // and <br> for a line break. A tag it does not know, or a close without its open, stays text.
     static std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& base);
@@ -48,10 +51,15 @@ public:
     // the character before it included; all zero when no font can be read.
     static std::vector<float> Advances(std::string_view text, int size);
 
-    // Sends the element's glyph run, cut at its rectangle; nothing for an empty text, a rectangle
-    // of no area or a text without glyphs.
-    static void Submit(Graphic& source, const UIDrawContext& context, const std::string& text, const Rect& rect,
-                       TextAnchor alignment, const std::vector<StyledChar>& chars, Color color, bool wrap = true);
+    // The same into `out`, whose storage is kept.
+    static void Arrange(const std::vector<StyledChar>& chars, const Rect& rect, TextAnchor alignment,
+                        std::vector<GlyphQuad>& out, bool wrap = true);
+
+    // Sends the element's glyph run in `style` (plain, or with its markup applied when `rich`), cut
+    // at its rectangle; nothing for an empty text, a rectangle of no area or a text without
+    // glyphs. The run is laid out again only when something it depends on changed.
+    static void Submit(Graphic& source, const UIDrawContext& context, TextRun& run, const std::string& text,
+                       const Rect& rect, TextAnchor alignment, const TextStyle& style, bool rich, bool wrap = true);
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/vehicles/VehicleController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -310,20 +311,60 @@ void VehicleController::Aerodynamics(Rigidbody& b, float speed) {
 }
 
 // Wheel models roll and steer with their wheels; calipers only steer.
+namespace {
+
+// Where a wheel part's parent sits, for placing parts at world poses through the parent's rotation
+// and scale: for the rigid, evenly scaled trees of a car that is what inverting the parent's
+// whole matrix gives, at a fraction of the cost.
+struct PartFrame {
+    const Transform* parent = nullptr;
+    Quaternion toParent;
+    Vector3 origin;
+    float scale = 1.f;
+    bool even = false;
+
+    void Place(Transform& part, const Vector3& position, const Quaternion& rotation) {
+        const Transform* p = part.Parent();
+        if (!p) {
+            part.SetPositionAndRotation(position, rotation);
+            return;
+        }
+        if (p != parent) {
+            parent = p;
+            const Vector3 s = p->LossyScale();
+            even = std::abs(s.x - s.y) <= 1e-6f * std::abs(s.x) && std::abs(s.y - s.z) <= 1e-6f * std::abs(s.y) &&
+                   std::abs(s.x) > 1e-12f;
+            toParent = Quaternion::Inverse(p->Rotation());
+            origin = p->Position();
+            scale = s.x;
+        }
+        if (!even) part.SetPositionAndRotation(position, rotation);
+        else part.SetLocalPositionAndRotation(toParent * (position - origin) / scale, toParent * rotation);
+    }
+};
+
+} // namespace
+
 void VehicleController::LateUpdate() {
     const Transform* t = GetTransform();
+    const Quaternion toCar = Quaternion::Inverse(t->Rotation());
+    const Vector3 carPosition = t->Position();
+    const bool mirrored = t->LossyScale().x < 0.f;
     for (auto& wheel : wheels) {
         const WheelCollider* c = wheel.wheelCollider.Get();
         if (!c || (!wheel.wheelModel && !wheel.caliper)) continue;
         Vector3 position;
         Quaternion rolled;
         c->GetWorldPose(position, rolled);
-        bool right = t->InverseTransformPoint(c->GetTransform()->Position()).x > 0.f;
-        Quaternion steered = c->GetTransform()->Rotation() * Quaternion::AngleAxis(c->SteerAngle(), Vector3::Up());
+        const Transform* mount = c->GetTransform();
+        // The side of the car the wheel sits on, from its offset along the car's right.
+        bool right = ((toCar * (mount->Position() - carPosition)).x > 0.f) != mirrored;
+        Quaternion steered = mount->Rotation() * Quaternion::AngleAxis(c->SteerAngle(), Vector3::Up());
         Quaternion tilted = steered * Quaternion::AngleAxis(right ? -wheel.camber : wheel.camber, Vector3::Forward());
-        if (Transform* model = wheel.wheelModel.Get())
-            model->SetPositionAndRotation(position, tilted * (Quaternion::Inverse(steered) * rolled));
-        if (Transform* caliper = wheel.caliper.Get()) caliper->SetPositionAndRotation(position, tilted);
+        // Placing a part moves nothing above it, so its parent's frame holds for the next part.
+        PartFrame frame;
+        if (Transform* model = wheel.wheelModel.Get()) frame.Place(*model, position, tilted * (Quaternion::Inverse(steered) * rolled));
+        if (Transform* caliper = wheel.caliper.Get()) frame.Place(*caliper, position, tilted);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "TestSupport/RuntimeTest.h"
@@ -119,6 +120,32 @@ TEST_F(RenderingTest, TheNearerSurfaceWinsWhateverTheDrawOrder) {
     Texture2D picture = Read(target);
     EXPECT_EQ(At(picture, W / 2, H / 2), Color32(0, 255, 0, 255));
     EXPECT_EQ(At(picture, W / 2 + 9, H / 2), Color32(255, 0, 0, 255));
+}
+
+// A sphere of many thin triangles, turned so that no edge lines up with the pixels: the pixels of
+// its disc are all drawn (no cracks between triangles) and none outside it.
+TEST_F(RenderingTest, ThinTrianglesSharingEdgesLeaveNoCracks) {
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.f);
+    auto* o = Make("Ball");
+    o->GetTransform()->SetRotation(Quaternion::Euler(17.f, 33.f, 71.f));
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->SetMesh(MeshBuilder::Sphere(0.9f, 64, 32));
+    r->SetSharedMaterial(MakeMaterial(Color::White()));
+    runtime->Step(0.02f);
+    Texture2D t = Read(target);
+    const float radius = 0.9f * H / 2.f; // the view is two units high
+    const Color32 bg(Background);
+    int cracks = 0, outside = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            float d = std::hypot(x + 0.5f - W / 2.f, y + 0.5f - H / 2.f);
+            bool drawn = At(t, x, y) != bg;
+            if (d < radius - 1.5f && !drawn) ++cracks;
+            if (d > radius + 0.5f && drawn) ++outside;
+        }
+    EXPECT_EQ(cracks, 0);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(RenderingTest, HiddenRenderersAreNotDrawn) {

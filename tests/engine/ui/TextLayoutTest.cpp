@@ -193,5 +193,43 @@ TEST_F(TextDrawingTest, MissingFontFileIsLoggedOnceAndTextIsSkipped) {
     EXPECT_EQ(sink.Commands().size(), 1u) << "the font is found again";
 }
 
+// A drawn text keeps its layout between frames; each thing the layout depends on must still show
+// on the next frame.
+TEST_F(TextDrawingTest, AKeptLayoutFollowsEveryChangeOfTheText) {
+    auto* rect = UI::CreateUIObject("Label", UI::CreateCanvas("Canvas")->GetSceneObject());
+    rect->SetSizeDelta({400.f, 100.f});
+    auto* text = rect->GetSceneObject()->AddComponent<Text>();
+    text->SetText("Speed 10");
+    text->SetFontSize(20);
+    Step();
+    auto draw = [] {
+        RecordingUIDrawSink sink;
+        CanvasDrawer::DrawAll(sink);
+        return sink.Commands().empty() ? UIDrawCommand{} : sink.Commands()[0];
+    };
+    const UIDrawCommand before = draw();
+    ASSERT_EQ(before.glyphs.size(), 7u);
+    EXPECT_EQ(draw().glyphs[0].rect, before.glyphs[0].rect) << "drawn again unchanged";
+
+    text->SetText("Speed 100");
+    EXPECT_EQ(draw().glyphs.size(), 8u) << "the text";
+    text->SetFontSize(30);
+    EXPECT_GT(draw().glyphs[0].rect.height, before.glyphs[0].rect.height) << "the size";
+    text->SetColor(Color::Red());
+    EXPECT_EQ(draw().glyphs[0].color, Color::Red()) << "the colour";
+    text->SetAlignment(TextAnchor::LowerRight);
+    EXPECT_GT(draw().glyphs[0].rect.x, before.glyphs[0].rect.x) << "the alignment";
+    const float right = draw().glyphs.back().rect.XMax();
+    rect->SetSizeDelta({200.f, 100.f});
+    Step();
+    EXPECT_LT(draw().glyphs.back().rect.XMax(), right) << "the rectangle";
+
+    // Reloading the fonts drops their glyphs: the kept run must not point at the old ones.
+    Font::SetDirectory(Font::DefaultDirectory);
+    const UIDrawCommand reloaded = draw();
+    ASSERT_FALSE(reloaded.glyphs.empty());
+    EXPECT_EQ(reloaded.glyphs[0].bitmap, &Font::Get()->Glyph(U'S', 30));
+}
+
 } // namespace
 } // namespace Engine

@@ -352,6 +352,30 @@ TEST_F(VehicleControllerTest, WheelModelsRollAndCaliperOnlySteer) {
     EXPECT_NEAR(Vector3::Dot(car.calipers[0]->Up(), car.Root()->Right()), 0.f, 0.01f);
 }
 
+// Wheel parts kept under a scaled holder still land on the wheel's pose, evenly scaled or not.
+TEST_F(VehicleControllerTest, WheelPartsUnderAScaledHolderLandOnTheWheelPose) {
+    const Vector3 scales[] = {{2.f, 2.f, 2.f}, {-1.5f, -1.5f, -1.5f}, {1.f, 2.f, 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        auto* holder = SceneObject::Create("holder", car.root)->GetTransform();
+        holder->SetLocalPosition({0.3f, 0.2f, -0.1f});
+        holder->SetLocalRotation(Quaternion::Euler(0.f, 20.f * static_cast<float>(i), 0.f));
+        holder->SetLocalScale(scales[i]);
+        car.models[i]->SetParent(holder);
+        car.calipers[i]->SetParent(holder);
+    }
+    car.controller->SetThrottleInput(0.5f);
+    car.controller->SetSteerInput(0.5f);
+    Seconds(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        Vector3 position;
+        Quaternion rolled;
+        car.wheels[i]->GetWorldPose(position, rolled);
+        EXPECT_NEAR(Vector3::Distance(car.models[i]->Position(), position), 0.f, 1e-4f) << "scale " << scales[i];
+        EXPECT_NEAR(Vector3::Distance(car.calipers[i]->Position(), position), 0.f, 1e-4f) << "scale " << scales[i];
+        EXPECT_LT(Quaternion::Angle(car.models[i]->Rotation(), rolled), 0.1f) << "scale " << scales[i];
+    }
+}
+
 TEST_F(VehicleControllerTest, DisabledControllerLetsGoOfTheWheels) {
     car.controller->SetThrottleInput(1.f);
     Seconds(1.f);
