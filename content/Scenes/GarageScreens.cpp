@@ -459,10 +459,22 @@ void BuildVisualEditor() {
     auto* buyPanel = Kit::Box("BuyPanel", bar->GetSceneObject(), {280.f, theme.spacing.rowHeight});
     screen->buyButtonPanel = buyPanel->GetSceneObject();
     screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
+    // Above the bar: the part shown now, whether it is owned and equipped, and over it the title.
+    auto* item = Kit::Panel("Item", content, {420.f, theme.spacing.rowHeight * 1.5f});
+    Kit::Pin(item, {0.5f, 0.f}, {0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight});
+    auto* name = Kit::Box("Name", item->GetSceneObject(), {400.f, theme.spacing.rowHeight * 0.8f});
+    Kit::Pin(name, {0.5f, 1.f}, {0.f, -theme.spacing.rowHeight * 0.1f});
+    screen->itemNameText = Kit::Label(name->GetSceneObject(), "", theme.fontSizes.body);
+    auto* state = Kit::Box("State", item->GetSceneObject(), {400.f, theme.spacing.rowHeight * 0.6f});
+    Kit::Pin(state, {0.5f, 0.f}, {0.f, theme.spacing.rowHeight * 0.1f});
+    screen->itemStateText = Kit::Label(state->GetSceneObject(), "", theme.fontSizes.caption);
+    screen->ownedLabel.SetReference("UI", "Owned");
+    screen->equippedLabel.SetReference("UI", "OwnedEquipped");
+    screen->notOwnedLabel.SetReference("UI", "NotOwned");
     auto* heading = Kit::Panel("Title", content, {240.f, theme.spacing.rowHeight});
     Kit::Label(heading->GetSceneObject(), "Parts", theme.fontSizes.title, "Parts");
-    // Above the bar, half a row clear of it.
-    Kit::Pin(heading, {0.5f, 0.f}, {0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 1.5f});
+    // Above the part, half a row clear of it.
+    Kit::Pin(heading, {0.5f, 0.f}, {0.f, theme.spacing.padding * 3.f + theme.spacing.rowHeight * 2.5f});
     screen->backButton = CornerBack(content);
 }
 

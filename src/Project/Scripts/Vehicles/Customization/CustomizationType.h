@@ -38,6 +38,8 @@ public:
 
     virtual void Save() = 0;
     virtual void Load() = 0;
+    // Whether the slot has anything to choose on this vehicle: the menus list only such slots.
+    virtual bool HasChoices() const { return true; }
 
 protected:
     virtual void OnInitialize() = 0;

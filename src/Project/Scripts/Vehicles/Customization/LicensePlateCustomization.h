@@ -26,6 +26,7 @@ public:
 
     void Save() override;
     void Load() override;
+    bool HasChoices() const override { return !licensePlates.empty(); }
 
 protected:
     void OnInitialize() override;

@@ -28,6 +28,7 @@ public:
 
     void Save() override;
     void Load() override;
+    bool HasChoices() const override { return !lights.empty(); }
 
 protected:
     void OnInitialize() override;

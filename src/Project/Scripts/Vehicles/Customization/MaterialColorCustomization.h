@@ -61,6 +61,7 @@ public:
 
     void Save() override;
     void Load() override;
+    bool HasChoices() const override { return !materials.empty(); }
 
 protected:
     void OnInitialize() override;

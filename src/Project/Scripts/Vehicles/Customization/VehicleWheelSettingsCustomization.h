@@ -79,6 +79,7 @@ public:
 
     void Save() override;
     void Load() override;
+    bool HasChoices() const override { return !axles.empty(); }
 
 protected:
     void OnInitialize() override;
