@@ -17,6 +17,7 @@
 #include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
 #include "content/Scenes/GameScreens.h"
 #include "content/UI/ScreenKit.h"
+#include "content/Vehicles/CatalogueVehicles.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture2D.h"
@@ -144,13 +145,7 @@ Engine::Sprite* EntryPicture(const std::string& name, Engine::Color paint, bool 
 }
 
 // Paints of the catalogue pictures, by entry; an entry not listed shows grey.
-Engine::Color PaintOf(const std::string& identifier) {
-    if (identifier == "vehicle_hatchback") return {0.78f, 0.12f, 0.1f, 1.f};
-    if (identifier == "vehicle_coupe") return {0.10f, 0.25f, 0.75f, 1.f};
-    if (identifier == "trailer_flatbed") return {0.35f, 0.33f, 0.30f, 1.f};
-    if (identifier == "trailer_box") return {0.85f, 0.85f, 0.8f, 1.f};
-    return {0.6f, 0.6f, 0.62f, 1.f};
-}
+Engine::Color PaintOf(const std::string& identifier) { return CatalogueVehicles::PaintOf(identifier); }
 
 void DrawCataloguePictures() {
     auto* garage = Project::VehicleGarageData::Instance();
