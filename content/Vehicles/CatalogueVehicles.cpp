@@ -8,6 +8,7 @@
 #include "content/Scenes/SceneKit.h"
 #include "content/Vehicles/CarCustomization.h"
 #include "content/Vehicles/CarTemplate.h"
+#include "content/Vehicles/DriverAvatar.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -74,6 +75,7 @@ SceneObject* CatalogueCar(const CatalogueVehicles::Model& model) {
         wheel->SetSuspensionDistance(model.suspensionDistance);
     }
     CarCustomization::Configure(*customization);
+    DriverAvatar::Add(car);
     return car;
 }
 

@@ -8,6 +8,8 @@
 #include "Project/Scripts/Managers/TrafficManager.h"
 #include "Project/Scripts/Scriptables/VehicleGarageData.h"
 #include "Project/Scripts/Vehicles/Customization/VehicleCustomizationModule.h"
+#include "Project/Scripts/Vehicles/Managers/VehicleCameraManager.h"
+#include "Project/Scripts/Vehicles/Managers/VehicleDriverHandsManager.h"
 #include "Project/Scripts/Vehicles/PlayerTrailerController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleOvertakeDetector.h"
@@ -15,11 +17,13 @@
 #include "Project/Scripts/Vehicles/VehicleStatisticsModule.h"
 #include "TestSupport/RuntimeTest.h"
 #include "content/Scenes/MapScene.h"
+#include "content/Vehicles/DriverAvatar.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchInput.h"
 #include "engine/packages/RoadTraffic.h"
+#include "engine/packages/BipedIK.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -156,6 +160,48 @@ TEST_F(GarageContentTest, OnTheMapTheSelectedTrailerStandsHitchedBehindTheCarAnd
     TouchInput::SetAxis("Vertical", 0.f);
     EXPECT_LT(Vector3::Distance(t->Position(), hitch->Position()), 0.3f) << "round a bend too";
     EXPECT_LT(Vector3::Dot(t->Forward(), car->GetTransform()->Forward()), 0.999f) << "swinging on its hitch";
+}
+
+TEST_F(GarageContentTest, ACatalogueCarsDriverHoldsTheWheelAndThePedalsAndShowsFromInsideWithDriverHandsOn) {
+    SceneManager::LoadScene(Content::MapScene::Name);
+    runtime->RunFor(0.5f);
+    auto* car = GameManager::PlayerVehicle();
+    ASSERT_NE(car, nullptr);
+    auto* avatar = car->GetTransform()->Find(Content::DriverAvatar::Name);
+    ASSERT_NE(avatar, nullptr);
+    auto* rig = avatar->GetSceneObject()->GetComponent<BipedIK>();
+    ASSERT_NE(rig, nullptr);
+    auto* skin = avatar->GetSceneObject()->GetComponentInChildren<MeshRenderer>(true);
+    car->ForceSetDriver(GameManager::Player());
+    car->CameraManager->SelectCamera(1);
+    runtime->RunFor(0.5f);
+    ASSERT_TRUE(car->CameraManager->IsInteriorCameraActive());
+    EXPECT_TRUE(skin->Enabled());
+
+    auto near = [](BipedIK::Effector effector, BipedIK* ik, const Vector3& point) {
+        return Vector3::Distance(ik->Limb(effector).end->Position(), point) < 0.03f;
+    };
+    auto* cockpit = car->GetTransform()->Find("Cockpit");
+    EXPECT_TRUE(near(BipedIK::Effector::LeftHand, rig, cockpit->Find("LeftHandIdle")->Position())) << "on the wheel";
+    EXPECT_TRUE(near(BipedIK::Effector::RightHand, rig, cockpit->Find("RightHandIdle")->Position())) << "on the wheel";
+    EXPECT_TRUE(near(BipedIK::Effector::RightFoot, rig, cockpit->Find("ThrottlePedal")->Position())) << "on the throttle";
+    EXPECT_TRUE(near(BipedIK::Effector::LeftFoot, rig, cockpit->Find("LeftFootIdle")->Position()));
+
+    // Steering, the left hand goes to the top of the rim and turns with it.
+    TouchInput::SetAxis("Horizontal", -1.f);
+    runtime->RunFor(0.5f);
+    EXPECT_TRUE(near(BipedIK::Effector::LeftHand, rig, cockpit->Find("SteeringWheel/LeftHandSteering")->Position()));
+    EXPECT_GT(Vector3::Distance(rig->Limb(BipedIK::Effector::LeftHand).end->Position(), cockpit->Find("LeftHandIdle")->Position()), 0.1f);
+    TouchInput::SetAxis("Horizontal", 0.f);
+    Project::Vehicles::VehicleDriverHandsManager::SetDriverHands(false);
+    Step();
+    EXPECT_FALSE(skin->Enabled()) << "the Driver hands switch takes the driver away";
+    Project::Vehicles::VehicleDriverHandsManager::SetDriverHands(true);
+    Step();
+    EXPECT_TRUE(skin->Enabled());
+    car->CameraManager->SelectCamera(0);
+    Step();
+    EXPECT_FALSE(skin->Enabled()) << "seen only from inside";
 }
 
 } // namespace
