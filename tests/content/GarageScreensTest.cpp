@@ -370,6 +370,8 @@ class EditorKindTest : public GarageScreensTest, public ::testing::WithParamInte
 
 TEST_P(EditorKindTest, EachKindOpensItsEditorSetToTheSlot) {
     const auto& c = GetParam();
+    // The car has one rim; a second makes the slot one to choose in.
+    if (std::string(c.slot) == "Wheels") Module().wheels.items.resize(2);
     Edit(c.slot);
     EXPECT_EQ(CurrentScreen(), c.editor);
     auto* editor = ViewportManager::CurrentViewport()->Screens()[0].Get();
