@@ -267,6 +267,46 @@ std::string StickerHelp(const Engine::InputBindings& bindings) {
                                {{I::PauseAction.name}, "", "done"}});
 }
 
+// The sticker pictures: a flower, a heart, a chequered flag and a ring, each in its own colours.
+std::vector<Engine::Ref<Engine::Sprite>> StickerSprites() {
+    constexpr int N = 64;
+    auto& runtime = Engine::Runtime::Current();
+    using Paint = Engine::Color (*)(float x, float y);
+    static const Paint paints[] = {
+        [](float x, float y) {
+            // Five petals: the radius swings between the inner and the outer one with the angle.
+            const float a = std::atan2(y, x) + 1.5707963f, r = std::sqrt(x * x + y * y);
+            const float k = std::abs(std::fmod(a * 5.f / 6.2831853f + 100.5f, 1.f) - 0.5f) * 2.f;
+            return r < 0.42f + 0.5f * k ? Engine::Color(1.f, 0.82f, 0.1f, 1.f) : Engine::Color(0.f, 0.f, 0.f, 0.f);
+        },
+        [](float x, float y) {
+            y = -y * 1.1f + 0.25f;
+            const float q = x * x + y * y - 0.45f;
+            return q * q * q - x * x * y * y * y < 0.f ? Engine::Color(0.9f, 0.12f, 0.2f, 1.f) : Engine::Color(0.f, 0.f, 0.f, 0.f);
+        },
+        [](float x, float y) {
+            if (std::abs(x) > 0.85f || std::abs(y) > 0.6f) return Engine::Color(0.f, 0.f, 0.f, 0.f);
+            const bool dark = (static_cast<int>(std::floor((x + 1.f) * 4.f)) + static_cast<int>(std::floor((y + 1.f) * 4.f))) % 2;
+            return dark ? Engine::Color(0.05f, 0.05f, 0.05f, 1.f) : Engine::Color::White();
+        },
+        [](float x, float y) {
+            const float r = std::sqrt(x * x + y * y);
+            return r < 0.9f && r > 0.6f ? Engine::Color(0.15f, 0.6f, 1.f, 1.f) : Engine::Color(0.f, 0.f, 0.f, 0.f);
+        },
+    };
+    std::vector<Engine::Ref<Engine::Sprite>> sprites;
+    for (Paint paint : paints) {
+        auto* texture = runtime.CreateAsset<Engine::Texture2D>(N, N);
+        for (int py = 0; py < N; ++py)
+            for (int px = 0; px < N; ++px) {
+                const float x = (px + 0.5f) / N * 2.f - 1.f, y = (py + 0.5f) / N * 2.f - 1.f;
+                texture->SetPixel(px, py, paint(x, y));
+            }
+        sprites.emplace_back(runtime.CreateAsset<Engine::Sprite>("Sticker", texture));
+    }
+    return sprites;
+}
+
 PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menuColumn, PM::PhotoModeInputs* inputs) {
     const auto& theme = UITheme::Current();
     auto* pool = ScreenKit::Stretched("Sticker Overlay", overlay);
@@ -308,9 +348,7 @@ PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menu
         image->SetColor(i == 1 ? Engine::Color::White() : Engine::Color(1.f, 1.f, 1.f, 0.5f));
         *slots[i] = image;
     }
-    // Stickers: a few simple shapes.
-    controller->stickerSprites = {UITheme::CircleSprite(), Engine::ProceduralSprites::Circle(48),
-                                  UITheme::RoundedSprite()};
+    controller->stickerSprites = StickerSprites();
 
     auto* open = TextButton("Stickers", Row("Stickers", menuColumn, 34.f)->GetSceneObject(), "Stickers");
     controller->stickerActivateButton = open;
