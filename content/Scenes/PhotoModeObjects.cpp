@@ -24,6 +24,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputGate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
@@ -426,6 +427,15 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
 
     auto* canvas = UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay, root);
     canvas->SetSortingOrder(OverlaySortingOrder);
+    // While the photo is framed the player, the car and the HUD wait; only the photo mode's own
+    // inputs (and the menus' navigation) get through.
+    canvas->SetBlocksInputBelow(true);
+    using I = PM::PhotoModeInputs;
+    for (const auto& action : {I::SubmitAction, I::NavigationHorizontalAction, I::NavigationVerticalAction, I::LookHorizontalAction,
+                               I::LookVerticalAction, I::PauseAction, I::ResetAction, I::ToggleInterfaceAction,
+                               I::ToggleGridAction, I::SwapStickerAction, I::DeleteStickerAction, I::FlipStickerAction,
+                               I::Modifier1Action, I::Modifier2Action})
+        Engine::InputGate::AllowWhileCovered(action.name);
     auto* overlay = canvas->GetSceneObject();
     // Under everything else of the overlay, so the menus take their clicks first.
     auto* picture = ScreenKit::Stretched("Picture", overlay)->GetSceneObject();

@@ -187,6 +187,20 @@ TEST_F(PhotoModeContentTest, TheLookKeysAndADragAimThePhotoCameraExceptInSticker
     EXPECT_NEAR(yaw(), before, 0.01f) << "the look keys turn the sticker instead";
 }
 
+TEST_F(PhotoModeContentTest, ThePlayerWaitsWhileThePhotoIsFramedAndMovesAgainAfter) {
+    TouchInput::SetAxis("Vertical", 1.f);
+    Step();
+    EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0.f) << "the sticker's arrow keys must not walk the player";
+    EXPECT_EQ(TouchInput::GetAxis(PM::PhotoModeInputs::NavigationVerticalAction.name), 0.f);
+    TouchInput::SetAxis(PM::PhotoModeInputs::NavigationVerticalAction.name, 1.f);
+    EXPECT_EQ(TouchInput::GetAxis(PM::PhotoModeInputs::NavigationVerticalAction.name), 1.f);
+    Project::GameManager::Instance()->SetPhotoMode(false, nullptr);
+    Frames(2);
+    EXPECT_EQ(TouchInput::GetAxis("Vertical"), 1.f);
+    TouchInput::SetAxis("Vertical", 0.f);
+    TouchInput::SetAxis(PM::PhotoModeInputs::NavigationVerticalAction.name, 0.f);
+}
+
 TEST_F(PhotoModeContentTest, TheCraneMovesTheCameraAMetreASecond) {
     Hold(PM::PhotoModeInputs::Modifier2Action.name, 1.f, 1.f);
     EXPECT_NEAR(photo->PhotoModeCameraOffset()->Offset().y, 1.f, 0.1f);
