@@ -564,7 +564,11 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
                               if (keys) keys->CloseStickers();
                               return;
                           }
-                          if (photo) g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
+                          if (!photo) return;
+                          // Its key is read under the photo's own overlay; under any other menu
+                          // or dialog it opens nothing.
+                          if (!photo->PhotoModeOn() && Engine::InputGate::IsCovered()) return;
+                          g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
                       }));
     root->SetActive(true);
     bars->StickerModeActivation(false);

@@ -118,8 +118,8 @@ const std::vector<CatalogueVehicles::Model>& CatalogueVehicles::Models() {
         // The heaviest, with a tall load box: slow, gentle on its tyres and soft.
         {"Van", "vehicle_van", VanAddress, {0.92f, 0.92f, 0.90f, 1.f},
          2100.f, 10000.f, 40.f, 4.4f, 0.9f, 55000.f, 7000.f, 0.25f,
-         {{"LoadBox", {0.f, 1.5f, -0.6f}, {1.75f, 1.1f, 2.8f}, {0.85f, 0.86f, 0.84f, 1.f}},
-          {"RoofRack", {0.f, 2.08f, -0.6f}, {1.5f, 0.05f, 2.4f}, Trim}}},
+         {{"LoadBox", {0.f, 1.5f, -1.1f}, {1.75f, 1.1f, 2.f}, {0.85f, 0.86f, 0.84f, 1.f}},
+          {"RoofRack", {0.f, 2.08f, -1.1f}, {1.5f, 0.05f, 1.8f}, Trim}}},
         // Light and strong with long gears, sticky tyres and stiff springs; a rear wing.
         {"Roadster", "vehicle_roadster", RoadsterAddress, {0.95f, 0.78f, 0.08f, 1.f},
          1000.f, 14000.f, 72.f, 3.0f, 1.3f, 48000.f, 5600.f, 0.12f,

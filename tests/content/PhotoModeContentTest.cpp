@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -199,6 +201,20 @@ TEST_F(PhotoModeContentTest, ThePlayerWaitsWhileThePhotoIsFramedAndMovesAgainAft
     EXPECT_EQ(TouchInput::GetAxis("Vertical"), 1.f);
     TouchInput::SetAxis("Vertical", 0.f);
     TouchInput::SetAxis(PM::PhotoModeInputs::NavigationVerticalAction.name, 0.f);
+}
+
+TEST_F(PhotoModeContentTest, ThePhotoKeyLeavesThePhotoModeButOpensItOnlyWhereNoMenuCoversTheGame) {
+    Press(PM::PhotoModeInputs::PauseAction.name);
+    ASSERT_FALSE(photo->PhotoModeOn());
+    auto* dialog = Engine::UI::CreateCanvas("Dialog");
+    dialog->SetBlocksInputBelow(true);
+    Step();
+    Press(PM::PhotoModeInputs::PauseAction.name);
+    EXPECT_FALSE(photo->PhotoModeOn()) << "under a dialog";
+    Engine::Object::Destroy(dialog->GetSceneObject());
+    Frames(2);
+    Press(PM::PhotoModeInputs::PauseAction.name);
+    EXPECT_TRUE(photo->PhotoModeOn());
 }
 
 TEST_F(PhotoModeContentTest, TheCraneMovesTheCameraAMetreASecond) {
