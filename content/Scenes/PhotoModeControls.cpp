@@ -6,9 +6,11 @@
 #include "NorvixGames/PhotoMode/InfoBarController.h"
 #include "NorvixGames/PhotoMode/PhotoModeInputs.h"
 #include "NorvixGames/PhotoMode/PhotoModeStickerController.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Content {
@@ -48,6 +50,15 @@ void PhotoStickerKeys::Update() {
         sizeSeconds -= Engine::Time::UnscaledDeltaTime();
     }
     if (size != 0.f) tool->ScaleStickers(size);
+}
+
+void PhotoSkyMatch::LateUpdate() {
+    auto* own = GetComponent<Engine::Camera>();
+    auto* game = Engine::Camera::Main();
+    if (own && game && game != own) {
+        own->SetClearFlags(game->ClearFlags());
+        own->SetBackgroundColor(game->BackgroundColor());
+    }
 }
 
 bool PhotoPointerPad::StickerMode() const { return stickers && stickers->IsActive(); }

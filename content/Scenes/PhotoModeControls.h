@@ -35,6 +35,13 @@ private:
     float sizeSeconds = 0.f;
 };
 
+// Gives the photo's output camera the game camera's background, which the sky tints through
+// the day, so that the photo shows the sky the game shows.
+class PhotoSkyMatch : public Engine::Behaviour {
+public:
+    void LateUpdate() override;
+};
+
 // The picture under the photo menus. Outside sticker mode dragging it aims the photo camera; in
 // sticker mode a press brings the sticker under the pointer, dragging carries it, a click stamps
 // it and the wheel sizes it.

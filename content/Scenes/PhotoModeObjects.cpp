@@ -375,6 +375,7 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     auto* outputCamera = output->AddComponent<Engine::Camera>();
     outputCamera->SetDepth(10.f);
     outputCamera->SetEnabled(false);
+    output->AddComponent<PhotoSkyMatch>();
     auto* brain = output->AddComponent<Engine::CameraBrain>();
     // It shows only the photo camera: entering cuts to it, lens and all.
     brain->SetDefaultBlend({Engine::CameraBlendStyle::Cut, 0.f});

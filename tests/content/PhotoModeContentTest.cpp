@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -215,6 +216,13 @@ TEST_F(PhotoModeContentTest, ThePhotoKeyLeavesThePhotoModeButOpensItOnlyWhereNoM
     Frames(2);
     Press(PM::PhotoModeInputs::PauseAction.name);
     EXPECT_TRUE(photo->PhotoModeOn());
+}
+
+TEST_F(PhotoModeContentTest, ThePhotoShowsTheSkyTheGameShows) {
+    Step();
+    auto* output = SceneObject::Find("Photo Output Camera")->GetComponent<Engine::Camera>();
+    ASSERT_TRUE(output->Enabled());
+    EXPECT_EQ(output->BackgroundColor(), Engine::Camera::Main()->BackgroundColor());
 }
 
 TEST_F(PhotoModeContentTest, TheCraneMovesTheCameraAMetreASecond) {
