@@ -17,6 +17,7 @@
 #include "Project/Scripts/UI/Screens/UIWheelSettingsCustomizationScreen.h"
 #include "content/Scenes/GameScreens.h"
 #include "content/UI/ScreenKit.h"
+#include "content/Vehicles/CatalogueVehicles.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Texture2D.h"
@@ -151,13 +152,7 @@ Engine::Sprite* EntryPicture(const std::string& name, Engine::Color paint, bool 
 }
 
 // Paints of the catalogue pictures, by entry; an entry not listed shows grey.
-Engine::Color PaintOf(const std::string& identifier) {
-    if (identifier == "vehicle_hatchback") return {0.78f, 0.12f, 0.1f, 1.f};
-    if (identifier == "vehicle_coupe") return {0.10f, 0.25f, 0.75f, 1.f};
-    if (identifier == "trailer_flatbed") return {0.35f, 0.33f, 0.30f, 1.f};
-    if (identifier == "trailer_box") return {0.85f, 0.85f, 0.8f, 1.f};
-    return {0.6f, 0.6f, 0.62f, 1.f};
-}
+Engine::Color PaintOf(const std::string& identifier) { return CatalogueVehicles::PaintOf(identifier); }
 
 void DrawCataloguePictures() {
     auto* garage = Project::VehicleGarageData::Instance();
@@ -464,10 +459,22 @@ void BuildVisualEditor() {
     auto* buyPanel = Kit::Box("BuyPanel", bar->GetSceneObject(), {280.f, theme.spacing.rowHeight});
     screen->buyButtonPanel = buyPanel->GetSceneObject();
     screen->buyButton = PriceButton(buyPanel->GetSceneObject(), 280.f);
+    // Above the bar: the part shown now, whether it is owned and equipped, and over it the title.
+    auto* item = Kit::Panel("Item", content, {420.f, theme.spacing.rowHeight * 1.5f});
+    Kit::Pin(item, {0.5f, 0.f}, {0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight});
+    auto* name = Kit::Box("Name", item->GetSceneObject(), {400.f, theme.spacing.rowHeight * 0.8f});
+    Kit::Pin(name, {0.5f, 1.f}, {0.f, -theme.spacing.rowHeight * 0.1f});
+    screen->itemNameText = Kit::Label(name->GetSceneObject(), "", theme.fontSizes.body);
+    auto* state = Kit::Box("State", item->GetSceneObject(), {400.f, theme.spacing.rowHeight * 0.6f});
+    Kit::Pin(state, {0.5f, 0.f}, {0.f, theme.spacing.rowHeight * 0.1f});
+    screen->itemStateText = Kit::Label(state->GetSceneObject(), "", theme.fontSizes.caption);
+    screen->ownedLabel.SetReference("UI", "Owned");
+    screen->equippedLabel.SetReference("UI", "OwnedEquipped");
+    screen->notOwnedLabel.SetReference("UI", "NotOwned");
     auto* heading = Kit::Panel("Title", content, {240.f, theme.spacing.rowHeight});
     Kit::Label(heading->GetSceneObject(), "Parts", theme.fontSizes.title, "Parts");
-    // Above the bar, half a row clear of it.
-    Kit::Pin(heading, {0.5f, 0.f}, {0.f, theme.spacing.padding * 2.f + theme.spacing.rowHeight * 1.5f});
+    // Above the part, half a row clear of it.
+    Kit::Pin(heading, {0.5f, 0.f}, {0.f, theme.spacing.padding * 3.f + theme.spacing.rowHeight * 2.5f});
     screen->backButton = CornerBack(content);
 }
 

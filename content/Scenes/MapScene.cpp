@@ -160,10 +160,13 @@ private:
     Ref<Project::PlayerVehicleController> current;
 };
 
-// The player's vehicle, spawned from the garage selection where the car is parked, and moved
-// there again by the start point once it exists.
+// The player's vehicle and trailer, spawned from the garage selection where the car is parked,
+// and moved there again by the start point once it exists.
 Project::PlayerVehicleSpawner* Vehicle(SceneObject* root) {
-    return SceneKit::VehicleSpawner(root, MapScene::CarPosition, MapScene::CarYaw);
+    auto* spawner = SceneKit::VehicleSpawner(root, MapScene::CarPosition, MapScene::CarYaw);
+    // The open map is where a trailer is of use: the one chosen in the garage comes hitched.
+    spawner->spawnTrailer = true;
+    return spawner;
 }
 
 // Traffic on both lanes of the loop; the manager doubles the pool and applies the saved density.

@@ -14,13 +14,17 @@
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/UI/PhotoMode/UIPhotoModeCloseButton.h"
 #include "Project/Scripts/UI/PhotoMode/UIPhotoModeShareButton.h"
+#include "content/Input/InputActions.h"
+#include "content/Scenes/PhotoModeControls.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/CameraOffset.h"
+#include "engine/cameras/PanTiltAim.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputGate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderService.h"
@@ -33,6 +37,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/OnScreenControl.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
@@ -52,6 +57,12 @@ namespace PM = NorvixGames::PhotoMode;
 constexpr int OverlaySortingOrder = 100;
 constexpr float MenuWidth = 380.f;
 constexpr float CaptionWidth = 130.f;
+constexpr float HelpWidth = 820.f;
+// Room for three lines of help.
+constexpr float HelpHeight = 84.f;
+constexpr float AimSpeed = 60.f;
+constexpr const char* HelpName = "Help";
+constexpr const char* StickerToolbarName = "Toolbar";
 
 // A rectangle whose `anchor` corner or edge (fractions) sits `offset` pixels from the same point of
 // its parent.
@@ -128,9 +139,10 @@ Engine::Sprite* VignetteSprite() {
     return runtime.CreateAsset<Engine::Sprite>("Vignette", texture);
 }
 
-// Rule-of-thirds lines.
+// Rule-of-thirds lines, under a holder that a share hides whether the grid is on or off.
 SceneObject* Grid(SceneObject* overlay) {
-    auto* grid = ScreenKit::Stretched("Grid", overlay)->GetSceneObject();
+    auto* guides = ScreenKit::Stretched("Guides", overlay)->GetSceneObject();
+    auto* grid = ScreenKit::Stretched("Grid", guides)->GetSceneObject();
     const Engine::Color line(1.f, 1.f, 1.f, 0.45f);
     for (float f : {1.f / 3.f, 2.f / 3.f}) {
         auto* v = UI::CreateUIObject("Vertical", grid);
@@ -171,6 +183,131 @@ SceneObject* Frames(SceneObject* overlay) {
     return group;
 }
 
+// The sticker tool's bar along the top: every operation for the mouse. Turning and sizing hold
+// the same axes as their keys while pressed.
+void Toolbar(SceneObject* tool, PM::PhotoModeStickerController* controller) {
+    const auto& theme = UITheme::Current();
+    constexpr float ButtonWidth = 72.f, Height = 40.f;
+    constexpr int Count = 10;
+    const float width = Count * ButtonWidth + (Count - 1) * 4.f + 2.f * 6.f;
+    auto* bar = Anchored(StickerToolbarName, tool, {0.5f, 1.f}, {(MenuWidth + theme.spacing.padding) * 0.5f, -theme.spacing.padding},
+                         {width, Height + 12.f});
+    Panel(bar, theme.palette.overlay);
+    auto* row = bar->GetSceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetPadding({6.f, 6.f, 6.f, 6.f});
+    row->SetSpacing(4.f);
+    using Op = std::function<void(PM::PhotoModeStickerController*)>;
+    auto click = [&](const char* name, Op op) {
+        auto* button = TextButton(name, bar->GetSceneObject(), name);
+        button->OnClick.AddPersistentListener<PM::PhotoModeStickerController>(controller, op);
+    };
+    auto hold = [&](const char* name, std::string_view axis, float value) {
+        auto* button = TextButton(name, bar->GetSceneObject(), name);
+        auto* control = button->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
+        control->inputName = std::string(axis);
+        control->axisValue = value;
+    };
+    click("Prev", [](PM::PhotoModeStickerController* c) { c->ChangeStickerSprite(-1); });
+    click("Next", [](PM::PhotoModeStickerController* c) { c->ChangeStickerSprite(1); });
+    hold("Turn -", PM::PhotoModeInputs::LookHorizontalAction.name, -1.f);
+    hold("Turn +", PM::PhotoModeInputs::LookHorizontalAction.name, 1.f);
+    hold("Size -", PM::PhotoModeInputs::LookVerticalAction.name, -1.f);
+    hold("Size +", PM::PhotoModeInputs::LookVerticalAction.name, 1.f);
+    click("Flip", [](PM::PhotoModeStickerController* c) { c->FlipSticker(false); });
+    click("Stamp", [](PM::PhotoModeStickerController* c) { c->StampSticker(); });
+    click("Delete", [](PM::PhotoModeStickerController* c) { c->DeleteSticker(); });
+    TextButton("Done", bar->GetSceneObject(), "Done");
+}
+
+// The keys bound to `action`, as the binding table writes them; empty when none is.
+std::string KeysOf(const Engine::InputBindings& bindings, std::string_view action) {
+    std::string out;
+    for (const auto& key : bindings.KeysOf(action)) out += (out.empty() ? "" : ", ") + key;
+    return out;
+}
+
+struct HelpEntry {
+    std::vector<std::string_view> actions;
+    const char* alternative;
+    const char* what;
+};
+
+// One help line: each entry's keys (and its mouse way, if any), then what it does.
+std::string HelpLine(const Engine::InputBindings& bindings, std::initializer_list<HelpEntry> entries) {
+    std::string line;
+    for (const auto& entry : entries) {
+        std::string keys;
+        for (auto action : entry.actions)
+            if (auto k = KeysOf(bindings, action); !k.empty()) keys += (keys.empty() ? "" : " ") + k;
+        if (*entry.alternative) keys += (keys.empty() ? "" : " or ") + std::string(entry.alternative);
+        if (keys.empty()) continue;
+        line += (line.empty() ? "" : "    ") + keys + ": " + entry.what;
+    }
+    return line;
+}
+
+std::string DefaultHelp(const Engine::InputBindings& bindings) {
+    using I = PM::PhotoModeInputs;
+    return HelpLine(bindings, {{{I::LookHorizontalAction.name, I::LookVerticalAction.name}, "drag", "aim"},
+                               {{I::Modifier2Action.name}, "", "crane"},
+                               {{I::ToggleInterfaceAction.name}, "", "menus"},
+                               {{I::ToggleGridAction.name}, "", "grid"},
+                               {{I::ResetAction.name}, "", "reset"},
+                               {{I::PauseAction.name}, "", "leave"}});
+}
+
+std::string StickerHelp(const Engine::InputBindings& bindings) {
+    using I = PM::PhotoModeInputs;
+    return HelpLine(bindings, {{{I::SubmitAction.name}, "click", "stamp"},
+                               {{I::NavigationHorizontalAction.name, I::NavigationVerticalAction.name}, "drag", "move"},
+                               {{I::LookHorizontalAction.name}, "", "turn"},
+                               {{I::LookVerticalAction.name}, "wheel", "size"},
+                               {{I::SwapStickerAction.name}, "", "next"},
+                               {{I::FlipStickerAction.name}, "", "flip"},
+                               {{I::DeleteStickerAction.name}, "", "delete"},
+                               {{I::PauseAction.name}, "", "done"}});
+}
+
+// The sticker pictures: a flower, a heart, a chequered flag and a ring, each in its own colours.
+std::vector<Engine::Ref<Engine::Sprite>> StickerSprites() {
+    constexpr int N = 64;
+    auto& runtime = Engine::Runtime::Current();
+    using Paint = Engine::Color (*)(float x, float y);
+    static const Paint paints[] = {
+        [](float x, float y) {
+            // Five petals: the radius swings between the inner and the outer one with the angle.
+            const float a = std::atan2(y, x) + 1.5707963f, r = std::sqrt(x * x + y * y);
+            const float k = std::abs(std::fmod(a * 5.f / 6.2831853f + 100.5f, 1.f) - 0.5f) * 2.f;
+            return r < 0.42f + 0.5f * k ? Engine::Color(1.f, 0.82f, 0.1f, 1.f) : Engine::Color(0.f, 0.f, 0.f, 0.f);
+        },
+        [](float x, float y) {
+            y = -y * 1.1f + 0.25f;
+            const float q = x * x + y * y - 0.45f;
+            return q * q * q - x * x * y * y * y < 0.f ? Engine::Color(0.9f, 0.12f, 0.2f, 1.f) : Engine::Color(0.f, 0.f, 0.f, 0.f);
+        },
+        [](float x, float y) {
+            if (std::abs(x) > 0.85f || std::abs(y) > 0.6f) return Engine::Color(0.f, 0.f, 0.f, 0.f);
+            const bool dark = (static_cast<int>(std::floor((x + 1.f) * 4.f)) + static_cast<int>(std::floor((y + 1.f) * 4.f))) % 2;
+            return dark ? Engine::Color(0.05f, 0.05f, 0.05f, 1.f) : Engine::Color::White();
+        },
+        [](float x, float y) {
+            const float r = std::sqrt(x * x + y * y);
+            return r < 0.9f && r > 0.6f ? Engine::Color(0.15f, 0.6f, 1.f, 1.f) : Engine::Color(0.f, 0.f, 0.f, 0.f);
+        },
+    };
+    std::vector<Engine::Ref<Engine::Sprite>> sprites;
+    for (Paint paint : paints) {
+        auto* texture = runtime.CreateAsset<Engine::Texture2D>(N, N);
+        for (int py = 0; py < N; ++py)
+            for (int px = 0; px < N; ++px) {
+                const float x = (px + 0.5f) / N * 2.f - 1.f, y = (py + 0.5f) / N * 2.f - 1.f;
+                texture->SetPixel(px, py, paint(x, y));
+            }
+        sprites.emplace_back(runtime.CreateAsset<Engine::Sprite>("Sticker", texture));
+    }
+    return sprites;
+}
+
 PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menuColumn, PM::PhotoModeInputs* inputs) {
     const auto& theme = UITheme::Current();
     auto* pool = ScreenKit::Stretched("Sticker Overlay", overlay);
@@ -185,6 +322,7 @@ PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menu
     controller->stickerCanvas = tool->AddComponent<Engine::CanvasGroup>();
     controller->stickerCanvas->SetAlpha(0.f);
     controller->stickerCanvas->SetInteractable(false);
+    controller->stickerCanvas->SetBlocksRaycasts(false);
 
     auto* cursor = Anchored("Cursor", tool, {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f});
     controller->stickerCursor = cursor->GetSceneObject()->AddComponent<Engine::CanvasGroup>();
@@ -198,7 +336,9 @@ PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menu
     controller->stickerPreview = preview;
     controller->stickerOverlay = pool;
 
-    auto* gallery = Anchored("Gallery", tool, {0.5f, 0.f}, {0.f, 70.f}, {3.f * 64.f + 2.f * theme.spacing.gap, 64.f});
+    // Above the help bar.
+    auto* gallery = Anchored("Gallery", tool, {0.5f, 0.f}, {(MenuWidth + theme.spacing.padding) * 0.5f, HelpHeight + 2.f * theme.spacing.padding},
+                             {3.f * 64.f + 2.f * theme.spacing.gap, 64.f});
     Panel(gallery, theme.palette.panel);
     Engine::Ref<Engine::Image>* slots[] = {&controller->prevSticker, &controller->currentSticker,
                                            &controller->nextSticker};
@@ -209,12 +349,11 @@ PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menu
         image->SetColor(i == 1 ? Engine::Color::White() : Engine::Color(1.f, 1.f, 1.f, 0.5f));
         *slots[i] = image;
     }
-    // Stickers: a few simple shapes.
-    controller->stickerSprites = {UITheme::CircleSprite(), Engine::ProceduralSprites::Circle(48),
-                                  UITheme::RoundedSprite()};
+    controller->stickerSprites = StickerSprites();
 
     auto* open = TextButton("Stickers", Row("Stickers", menuColumn, 34.f)->GetSceneObject(), "Stickers");
     controller->stickerActivateButton = open;
+    Toolbar(tool, controller);
 
     inputs->SubmitEvent.AddPersistentListener(controller, &PM::PhotoModeStickerController::StampSticker);
     inputs->DeleteStickerEvent.AddPersistentListener(controller, &PM::PhotoModeStickerController::DeleteSticker);
@@ -236,8 +375,10 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     auto* outputCamera = output->AddComponent<Engine::Camera>();
     outputCamera->SetDepth(10.f);
     outputCamera->SetEnabled(false);
+    output->AddComponent<PhotoSkyMatch>();
     auto* brain = output->AddComponent<Engine::CameraBrain>();
-    brain->SetDefaultBlend({Engine::CameraBlendStyle::EaseInOut, 1.f});
+    // It shows only the photo camera: entering cuts to it, lens and all.
+    brain->SetDefaultBlend({Engine::CameraBlendStyle::Cut, 0.f});
 
     auto* root = SceneObject::Create("PhotoMode");
     root->SetActive(false);
@@ -254,6 +395,12 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     camera->SetEnabled(false);
     cameraObject->AddComponent<Engine::CameraOffset>();
     auto* look = cameraObject->AddComponent<PM::CustomInputProvider>();
+    auto* aim = cameraObject->AddComponent<Engine::PanTiltAim>();
+    aim->SetHorizontalSpeed(AimSpeed);
+    aim->SetVerticalSpeed(AimSpeed);
+    // A crane the player sees move: a metre a second, from a metre down to a few up.
+    photo->verticalArm = {-1.f, 4.f};
+    photo->verticalArmSpeed = 1.f;
 
     auto* volume = SceneObject::Create("Photo Volume", root)->AddComponent<Engine::Volume>();
     volume->priority = 100.f;
@@ -283,7 +430,21 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
         ScreenKit::ScaleWithScreen(UI::CreateCanvas(PM::PhotoMode::UIName, Engine::Canvas::Mode::ScreenSpaceOverlay,
                                                     root));
     canvas->SetSortingOrder(OverlaySortingOrder);
+    // While the photo is framed the player, the car and the HUD wait; only the photo mode's own
+    // inputs (and the menus' navigation) get through.
+    canvas->SetBlocksInputBelow(true);
+    using I = PM::PhotoModeInputs;
+    for (const auto& action : {I::SubmitAction, I::NavigationHorizontalAction, I::NavigationVerticalAction, I::LookHorizontalAction,
+                               I::LookVerticalAction, I::PauseAction, I::ResetAction, I::ToggleInterfaceAction,
+                               I::ToggleGridAction, I::SwapStickerAction, I::DeleteStickerAction, I::FlipStickerAction,
+                               I::Modifier1Action, I::Modifier2Action})
+        Engine::InputGate::AllowWhileCovered(action.name);
     auto* overlay = canvas->GetSceneObject();
+    // Under everything else of the overlay, so the menus take their clicks first.
+    auto* picture = ScreenKit::Stretched("Picture", overlay)->GetSceneObject();
+    picture->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
+    auto* pointer = picture->AddComponent<PhotoPointerPad>();
+    pointer->photoCamera = cameraObject->GetTransform();
     auto* vignette = ScreenKit::Stretched("Vignette", overlay)->GetSceneObject()->AddComponent<Engine::Image>();
     vignette->SetSprite(VignetteSprite());
     vignette->SetColor(Engine::Color(0.f, 0.f, 0.f, 0.f));
@@ -346,27 +507,41 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     }
 
     auto* stickers = Stickers(overlay, menuObject, inputs);
-    // Sharing keeps the menus out of the picture; closing leaves the photo mode.
     auto* share = TextButton("Share", Row("Share", menuObject, 34.f)->GetSceneObject(), "Share");
-    share->GetSceneObject()->AddComponent<Project::UIPhotoModeShareButton>()->hiddenElements = {menuObject};
     auto* close = TextButton("Close", Row("Close", menuObject, 34.f)->GetSceneObject(), "Close");
     close->GetSceneObject()->AddComponent<Project::UIPhotoModeCloseButton>();
 
-    // Help along the bottom edge; the sticker bar replaces it in sticker mode.
+    // Help along the bottom edge, naming the keys of the binding table; the sticker help replaces
+    // it in sticker mode.
     auto* bars = overlay->AddComponent<PM::InfoBarController>();
     bars->photoModeMenus = menuObject;
     bars->photoModeCameraInputProvider = look;
-    auto bar = [&](const char* name, const char* text) {
-        auto* rect = Anchored(name, overlay, {0.5f, 0.f}, {(MenuWidth + theme.spacing.padding) * 0.5f, theme.spacing.padding},
-                              {620.f, 36.f});
+    auto* help = ScreenKit::Stretched(HelpName, overlay)->GetSceneObject();
+    auto bar = [&](const char* name, const std::string& text) {
+        auto* rect = Anchored(name, help, {0.5f, 0.f}, {(MenuWidth + theme.spacing.padding) * 0.5f, theme.spacing.padding},
+                              {HelpWidth, HelpHeight});
         Panel(rect, theme.palette.overlay);
         Label(rect->GetSceneObject(), text, theme.fontSizes.caption, Engine::TextAnchor::MiddleCenter);
         return rect->GetSceneObject();
     };
-    bars->defaultInfoBarKeyboard = bar("Info Keyboard", "U  hide menus     I  grid");
-    bars->stickerInfoBarKeyboard = bar("Sticker Info Keyboard", "Sticker mode: the photo pause input returns to the menus");
+    const Engine::InputBindings bindings = InputActions::LoadBindings();
+    bars->defaultInfoBarKeyboard = bar("Info Keyboard", DefaultHelp(bindings));
+    bars->stickerInfoBarKeyboard = bar("Sticker Info Keyboard", StickerHelp(bindings));
     bars->defaultInfoBarGamepad = bar("Info Gamepad", "Photo mode");
     bars->stickerInfoBarGamepad = bar("Sticker Info Gamepad", "Stickers");
+
+    auto* keys = root->AddComponent<PhotoStickerKeys>();
+    keys->inputs = inputs;
+    keys->stickers = stickers;
+    keys->infoBars = bars;
+    stickers->GetSceneObject()->FindChild(StickerToolbarName)->FindChild("Done")->GetComponent<Engine::Button>()->OnClick.AddPersistentListener(keys, &PhotoStickerKeys::CloseStickers);
+    pointer->stickers = stickers;
+    pointer->stickerKeys = keys;
+
+    // Sharing keeps all that only frames the picture out of it: menus, help, grid and the
+    // sticker tool; closing leaves the photo mode.
+    share->GetSceneObject()->AddComponent<Project::UIPhotoModeShareButton>()->hiddenElements = {
+        menuObject, help, photo->photoModeGrid->GetTransform()->Parent()->GetSceneObject(), stickers->GetSceneObject()};
 
     photo->OnPhotoModeActivation.AddPersistentListener(camera, &Engine::Behaviour::SetEnabled);
     photo->OnPhotoModeActivation.AddPersistentListener(outputCamera, &Engine::Behaviour::SetEnabled);
@@ -387,13 +562,16 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
         inputs->PauseEvent.AddPersistentListener<Project::GameManager>(
             game, std::function<void(Project::GameManager*)>(
                       [photo = Engine::Ref<PM::PhotoMode>(photo), stickers = Engine::Ref<PM::PhotoModeStickerController>(stickers),
-                       bars = Engine::Ref<PM::InfoBarController>(bars)](Project::GameManager* g) {
+                       keys = Engine::Ref<PhotoStickerKeys>(keys)](Project::GameManager* g) {
                           if (stickers && stickers->IsActive()) {
-                              stickers->ToggleStickerMode(false);
-                              if (bars) bars->StickerModeActivation(false);
+                              if (keys) keys->CloseStickers();
                               return;
                           }
-                          if (photo) g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
+                          if (!photo) return;
+                          // Its key is read under the photo's own overlay; under any other menu
+                          // or dialog it opens nothing.
+                          if (!photo->PhotoModeOn() && Engine::InputGate::IsCovered()) return;
+                          g->SetPhotoMode(!photo->PhotoModeOn(), nullptr);
                       }));
     root->SetActive(true);
     bars->StickerModeActivation(false);

@@ -17,6 +17,8 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "content/Scenes/MapCameras.h"
+#include "NorvixGames/PhotoMode/PhotoMode.h"
+#include "content/Scenes/PhotoModeObjects.h"
 #include "content/Scenes/SceneKit.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
@@ -112,14 +114,15 @@ SceneObject* OrbitCamera() {
 }
 
 // The guidance is for the player walking or driving in the garage, not for the garage views that
-// the menus open around the car.
+// the menus open around the car, nor for photos.
 class GuidanceVisibility : public Behaviour {
 public:
     Ref<Canvas> canvas;
     void LateUpdate() override {
         auto* game = Project::GameManager::Instance();
         bool orbiting = game && game->globalOrbitCamera && game->globalOrbitCamera->ActiveInHierarchy();
-        if (canvas) canvas->SetEnabled(!orbiting);
+        auto* photo = NorvixGames::PhotoMode::PhotoMode::Instance();
+        if (canvas) canvas->SetEnabled(!orbiting && !(photo && photo->PhotoModeOn()));
     }
 };
 
@@ -238,6 +241,8 @@ void Build() {
     game->playerController = SceneKit::Player(world, S::PlayerStart, S::PlayerStartYaw);
     game->playerVehicleSpawner = SceneKit::VehicleSpawner(world, S::CarPosition, S::CarYaw);
     game->globalOrbitCamera = OrbitCamera();
+    // The preview's photo button starts it at the garage view's pose.
+    game->photoMode = PhotoModeObjects::Build(game, SceneObject::Find(MapCameras::MainCameraName)->GetTransform());
     Garage(world);
     SceneObject::Create("ShowroomSceneManager")->AddComponent<Project::ShowroomSceneManager>();
     SceneObject::Create("SpawnedVehicleReport")->AddComponent<SpawnedVehicleReport>();

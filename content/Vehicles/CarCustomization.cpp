@@ -186,6 +186,7 @@ void Spoilers(VehicleCustomizationModule& module, SceneObject* car) {
     auto* holder = SceneObject::Create("Spoilers", car);
     Project::Vehicles::VisualCustomization::Item none;
     none.Identifier = "SpoilerNone";
+    none.Name.SetReference(CarCustomization::Table, none.Identifier);
     slot.items.push_back(none);
     struct Wing {
         const char* identifier;
@@ -203,6 +204,7 @@ void Spoilers(VehicleCustomizationModule& module, SceneObject* car) {
         part->SetActive(false);
         Project::Vehicles::VisualCustomization::Item item;
         item.Identifier = wing.identifier;
+        item.Name.SetReference(CarCustomization::Table, wing.identifier);
         item.Price = wing.price;
         item.sceneObjects.push_back(part);
         slot.items.push_back(item);

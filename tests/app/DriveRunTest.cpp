@@ -499,7 +499,7 @@ namespace {
 constexpr const char* GarageTour =
     "at 70 click 464 378\n"
     "at 100 capture garage-vehicles.png\n"
-    "at 102 click 349 460\n"
+    "at 102 click 349 330\n"
     "at 130 capture garage-coupe.png\n"
     "at 132 click 359 570\n"
     "at 160 capture garage-trailers.png\n"
@@ -522,7 +522,7 @@ constexpr const char* GarageTour =
     "at 470 click 281 602\n"
     "at 500 capture tuning-plate.png\n"
     "at 502 click 124 56\n"
-    "at 530 click 123 238\n"
+    "at 530 click 439 550\n"
     "at 560 capture tuning-spoiler.png\n"
     "at 562 click 124 56\n"
     "at 590 click 124 56\n"

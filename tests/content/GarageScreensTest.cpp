@@ -371,19 +371,31 @@ protected:
     void OnInitialize() override {}
 };
 
-TEST_F(GarageScreensTest, TheMenuListsEverySlotUnderItsPlaceLabelledInTheCurrentLanguage) {
+size_t SlotsWithChoices(VehicleCustomizationModule& module) {
+    size_t n = 0;
+    for (auto* slot : module.CustomizationTypes()) n += slot->HasChoices() ? 1 : 0;
+    return n;
+}
+
+TEST_F(GarageScreensTest, TheMenuListsTheSlotsWithChoicesUnderTheirPlaceLabelledInTheCurrentLanguage) {
     Customize();
     auto* menu = Screen<UIVehicleCustomizationMenuScreen>();
     EXPECT_EQ(menu->CustomizationModule(), &Module());
     int exterior = 0, interior = 0;
-    for (auto* slot : Module().CustomizationTypes()) (slot->Location == CustomizationType::LocationType::Exterior ? exterior : interior)++;
+    for (auto* slot : Module().CustomizationTypes())
+        if (slot->HasChoices()) (slot->Location == CustomizationType::LocationType::Exterior ? exterior : interior)++;
     ASSERT_GT(exterior, 0);
     ASSERT_GT(interior, 0);
     EXPECT_EQ(menu->exteriorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(exterior + 1)) << "and the hidden template";
     EXPECT_EQ(menu->interiorButtonContent->GetTransform()->ChildCount(), static_cast<size_t>(interior + 1)) << "and its start";
-    EXPECT_EQ(menu->Buttons().size(), Module().CustomizationTypes().size());
+    EXPECT_EQ(menu->Buttons().size(), SlotsWithChoices(Module()));
+    // Paint, plate, head and ambience lights, axles, neons and spoilers; parts of which the car
+    // has a single one are not listed.
+    EXPECT_EQ(menu->Buttons().size(), 7u);
+    for (const char* empty : {"Interior/Buttons/Seats", "Exterior/Buttons/Wheels", "Exterior/Buttons/Hoods"})
+        EXPECT_EQ(Find(Menu, empty), nullptr) << empty;
     EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Label"), "Paint");
-    EXPECT_EQ(TextAt(Menu, "Interior/Buttons/Seats/Label"), "Seats");
+    EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/Spoilers/Label"), "Spoiler");
     EXPECT_EQ(TextAt(Menu, "Exterior/Buttons/BodyColor/Number"), "1");
     EXPECT_EQ(TextAt(Menu, "Interior/Buttons/AmbienceLightColor/Number"), "1");
     Engine::LocalizationSettings::Instance().SetSelectedLocale(Engine::LocaleIdentifier{"de"});
@@ -401,7 +413,7 @@ TEST_F(GarageScreensTest, ASecondInitializeReplacesTheFirstVehiclesButtons) {
     menu->Initialize(&Module());
     Step();
     for (auto& button : first) EXPECT_FALSE(button) << "a button of the first car is left";
-    ASSERT_EQ(menu->Buttons().size(), Module().CustomizationTypes().size());
+    ASSERT_EQ(menu->Buttons().size(), SlotsWithChoices(Module()));
     for (auto& button : menu->Buttons()) EXPECT_EQ(button->Vehicle(), Module().GetSceneObject());
 }
 
@@ -435,6 +447,8 @@ class EditorKindTest : public GarageScreensTest, public ::testing::WithParamInte
 
 TEST_P(EditorKindTest, EachKindOpensItsEditorSetToTheSlot) {
     const auto& c = GetParam();
+    // The car has one rim; a second makes the slot one to choose in.
+    if (std::string(c.slot) == "Wheels") Module().wheels.items.resize(2);
     Edit(c.slot);
     EXPECT_EQ(CurrentScreen(), c.editor);
     auto* editor = ViewportManager::CurrentViewport()->Screens()[0].Get();
@@ -755,17 +769,37 @@ TEST_F(GarageScreensTest, EveryEditorSliderShowsItsValue) {
 TEST_F(GarageScreensTest, BrowsingOntoAnOwnedPartStoresItAtOnceAndHidesThePrice) {
     Edit("Spoilers");
     auto& slot = Module().spoilers;
+    constexpr const char* Parts = "UIVisualCustomizationScreen";
     ASSERT_EQ(slot.CurrentItem()->Identifier, "SpoilerNone");
-    Click("UIVisualCustomizationScreen", "Bar/Next");
+    EXPECT_EQ(TextAt(Parts, "Item/Name"), "No spoiler");
+    EXPECT_EQ(TextAt(Parts, "Item/State"), "Owned, equipped");
+    Click(Parts, "Bar/Next");
     EXPECT_EQ(slot.CurrentItem()->Identifier, "SpoilerLip");
     EXPECT_EQ(QuickDB::Get(slot.SaveKey(), VisualCustomization::SaveData{}).selectedItemIdentifier, "SpoilerLip");
-    EXPECT_FALSE(Active("UIVisualCustomizationScreen", "Bar/BuyPanel"));
-    Click("UIVisualCustomizationScreen", "Bar/Next");
-    EXPECT_TRUE(Active("UIVisualCustomizationScreen", "Bar/BuyPanel"));
-    Click("UIVisualCustomizationScreen", "Bar/Next");
+    EXPECT_FALSE(Active(Parts, "Bar/BuyPanel"));
+    EXPECT_EQ(TextAt(Parts, "Item/Name"), "Lip spoiler");
+    EXPECT_EQ(TextAt(Parts, "Item/State"), "Owned, equipped");
+    Click(Parts, "Bar/Next");
+    EXPECT_TRUE(Active(Parts, "Bar/BuyPanel"));
+    EXPECT_EQ(TextAt(Parts, "Item/Name"), "Rear wing");
+    EXPECT_EQ(TextAt(Parts, "Item/State"), "Not owned");
+    Click(Parts, "Bar/Next");
     EXPECT_EQ(slot.CurrentItem()->Identifier, "SpoilerWing") << "no wrap at the end";
     BackKey();
     EXPECT_EQ(slot.CurrentItem()->Identifier, "SpoilerLip") << "back to the last stored part";
+}
+
+TEST_F(GarageScreensTest, ABoughtPartShowsAsOwnedAndEquipped) {
+    Credit().Increase(5000.f, false);
+    Edit("Spoilers");
+    constexpr const char* Parts = "UIVisualCustomizationScreen";
+    Click(Parts, "Bar/Next");
+    Click(Parts, "Bar/Next");
+    ASSERT_EQ(TextAt(Parts, "Item/State"), "Not owned");
+    Buy(Screen<UIVisualCustomizationScreen>()->buyButton);
+    Settle();
+    EXPECT_TRUE(Module().spoilers.CurrentItem()->IsPurchased());
+    EXPECT_EQ(TextAt(Parts, "Item/State"), "Owned, equipped");
 }
 
 TEST_F(GarageScreensTest, ThePlateShowsEachKeystrokeAndIsStoredOnlyOnceTheEditorHasHidden) {

@@ -10,7 +10,10 @@
 #include "Project/Scripts/Managers/GarageSceneManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
 #include "Project/Scripts/Managers/ShowroomSceneManager.h"
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "Project/Scripts/Player/PlayerController.h"
+#include "Project/Scripts/UI/Screens/ScreenNavigation.h"
+#include "Project/Scripts/UI/Screens/UIVehiclePreviewMenuScreen.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/VehicleParts/VehicleDriverSeat.h"
@@ -20,6 +23,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
 using namespace Engine;
@@ -223,6 +228,29 @@ TEST_F(ShowroomContentTest, TheCatalogueOpensWithTheSpawnerWhereTheVehicleStands
     EXPECT_NEAR(orbit->GetTransform()->EulerAngles().y, 40.f, 0.1f);
     runtime->RunFor(0.5f);
     EXPECT_EQ(CurrentScreen(), "UIVehicleSelectMenuScreen");
+}
+
+TEST_F(ShowroomContentTest, ThePreviewsPhotoButtonOpensThePhotoModeAtTheGarageViewAndLeavesItToThePreview) {
+    ScreenNavigation::Open<UIVehiclePreviewMenuScreen>();
+    runtime->RunFor(1.f);
+    auto* preview = NorvixGames::VixGUI::ViewportManager::GetScreen<UIVehiclePreviewMenuScreen>();
+    ASSERT_TRUE(preview->photoModeButton);
+    const Vector3 view = Camera::Main()->GetTransform()->Position();
+    Log::Capture log;
+    preview->photoModeButton->OnClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    auto* photo = NorvixGames::PhotoMode::PhotoMode::Instance();
+    ASSERT_NE(photo, nullptr);
+    ASSERT_TRUE(photo->PhotoModeOn());
+    auto* camera = photo->PhotoModeCamera()->GetTransform();
+    EXPECT_LT(Vector3::Distance(camera->Position(), view), 0.01f);
+    EXPECT_FALSE(SceneObject::Find(Content::ShowroomScene::GuidanceCanvasName)->GetComponent<Canvas>()->Enabled());
+
+    GameManager::Instance()->SetPhotoMode(false, nullptr);
+    Frames(2);
+    EXPECT_FALSE(photo->PhotoModeOn());
+    EXPECT_EQ(CurrentScreen(), "UIVehiclePreviewMenuScreen");
 }
 
 } // namespace

@@ -43,7 +43,10 @@ void PlayerVehicleController::Awake() {
     Doors.clear();
     for (auto* door : GetComponentsInChildren<VehicleDoor>(true)) Doors.emplace_back(door);
 
-    if (VehicleController) realDriveBalance = VehicleController->Tuning().driveBalance;
+    if (VehicleController) {
+        realDriveBalance = VehicleController->Tuning().driveBalance;
+        realTireFriction = VehicleController->Tuning().tireFriction;
+    }
     SetDriftMode(false);
     if (DriverSeat && DriverSeat->SitPoint && CameraManager && CameraManager->InteriorCamera()) {
         auto* interior = CameraManager->InteriorCamera()->GetTransform();
@@ -57,7 +60,7 @@ void PlayerVehicleController::SetDriftMode(bool value) {
     if (!VehicleController) return;
     Engine::VehicleTuning& t = VehicleController->Tuning();
     t.driveForceToMaxSlip = 1000.f;
-    t.tireFriction = 1.f;
+    t.tireFriction = realTireFriction;
     t.maxHandbrakeRatio = 0.5f;
     t.antiRoll = 0.5f;
     t.maxSteerAngle = value ? 45.f : 35.f;

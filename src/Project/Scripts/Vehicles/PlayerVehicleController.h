@@ -85,6 +85,8 @@ private:
     Engine::Ref<Interactable> driverSeatInteraction;
     bool driftMode = false;
     float realDriveBalance = 0.5f;
+    // The car's own tyre grip, which both drive modes keep: cars differ in it.
+    float realTireFriction = 1.f;
 };
 
 } // namespace Project

@@ -36,6 +36,8 @@ void UIVehicleCustomizationMenuScreen::Initialize(Vehicles::VehicleCustomization
     // Hidden before the first clone, so no clone wakes as a visible template copy.
     buttonTemplate->GetSceneObject()->SetActive(false);
     for (auto* slot : module->CustomizationTypes()) {
+        // A slot with nothing to choose on this vehicle would open an empty editor.
+        if (!slot->HasChoices()) continue;
         Engine::RectTransform* parent = nullptr;
         switch (slot->Location) {
         case CustomizationType::LocationType::Exterior: parent = exteriorButtonContent.Get(); break;

@@ -35,6 +35,7 @@ void UIVisualCustomizationScreen::InitializeItem() {
     auto* item = current ? current->CurrentItem() : nullptr;
     if (!item) {
         if (buyButtonPanel) buyButtonPanel->SetActive(false);
+        ShowItemState();
         return;
     }
     if (item->IsPurchased()) {
@@ -46,6 +47,22 @@ void UIVisualCustomizationScreen::InitializeItem() {
         ShowPrice(item->Price);
         if (buyButtonPanel) buyButtonPanel->SetActive(true);
     }
+    ShowItemState();
+}
+
+void UIVisualCustomizationScreen::ShowItemState() {
+    auto* current = slot.Get();
+    const auto* item = current ? current->CurrentItem() : nullptr;
+    std::string name, state;
+    if (item) {
+        name = item->Name.IsEmpty() ? item->Identifier : item->Name.GetLocalizedString();
+        const Engine::LocalizedString& label = !item->IsPurchased()       ? notOwnedLabel
+                                               : current->IsEquipped(*item) ? equippedLabel
+                                                                            : ownedLabel;
+        state = label.GetLocalizedString();
+    }
+    if (auto* text = itemNameText.Get()) text->SetText(name);
+    if (auto* text = itemStateText.Get()) text->SetText(state);
 }
 
 std::vector<NorvixGames::CurrencySystem::StoredRecord> UIVisualCustomizationScreen::PurchaseRecords() const {
@@ -68,6 +85,7 @@ void UIVisualCustomizationScreen::OnBuy() {
     }
     ShowPrice(0);
     if (buyButtonPanel) buyButtonPanel->SetActive(false);
+    ShowItemState();
 }
 
 void UIVisualCustomizationScreen::CloseSlot(Vehicles::VisualCustomization& current) {

@@ -1,5 +1,7 @@
 #pragma once
 #include "Project/Scripts/UI/Screens/UICustomizationEditorScreen.h"
+#include "engine/localization/LocalizedString.h"
+#include "engine/ui/Text.h"
 
 namespace Project {
 
@@ -10,6 +12,12 @@ public:
     // Scene data.
     Engine::Ref<Engine::Button> nextButton;
     Engine::Ref<Engine::Button> previousButton;
+    // The part shown now: its name, and whether it is owned and equipped.
+    Engine::Ref<Engine::Text> itemNameText;
+    Engine::Ref<Engine::Text> itemStateText;
+    Engine::LocalizedString ownedLabel;
+    Engine::LocalizedString equippedLabel;
+    Engine::LocalizedString notOwnedLabel;
 
     void Initialize(Vehicles::VisualCustomization* visualCustomization);
     // No wrap at either end.
@@ -29,6 +37,7 @@ protected:
 
 private:
     void Unlisten();
+    void ShowItemState();
 };
 
 } // namespace Project

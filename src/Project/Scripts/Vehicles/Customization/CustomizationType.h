@@ -42,6 +42,8 @@ public:
     virtual void Load() = 0;
     // The records Save would store now, for a purchase that saves them with its payment.
     virtual std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const = 0;
+    // Whether the slot has anything to choose on this vehicle: the menus list only such slots.
+    virtual bool HasChoices() const { return true; }
 
 protected:
     virtual void OnInitialize() = 0;

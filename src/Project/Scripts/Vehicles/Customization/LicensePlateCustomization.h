@@ -27,6 +27,7 @@ public:
     void Save() override;
     void Load() override;
     std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
+    bool HasChoices() const override { return !licensePlates.empty(); }
 
 protected:
     void OnInitialize() override;

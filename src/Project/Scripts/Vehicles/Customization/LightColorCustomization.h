@@ -29,6 +29,7 @@ public:
     void Save() override;
     void Load() override;
     std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
+    bool HasChoices() const override { return !lights.empty(); }
 
 protected:
     void OnInitialize() override;

@@ -62,6 +62,7 @@ public:
     void Save() override;
     void Load() override;
     std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
+    bool HasChoices() const override { return !materials.empty(); }
 
 protected:
     void OnInitialize() override;

@@ -81,6 +81,7 @@ public:
     void Save() override;
     void Load() override;
     std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
+    bool HasChoices() const override { return !axles.empty(); }
 
 protected:
     void OnInitialize() override;

@@ -94,6 +94,15 @@ std::vector<NorvixGames::CurrencySystem::StoredRecord> VisualCustomization::Save
     return {NorvixGames::CurrencySystem::StoredRecord::Of(SaveKey(), SaveData{item ? item->Identifier : std::string()})};
 }
 
+bool VisualCustomization::IsEquipped(const Item& item) const {
+    const int fallback = DefaultIndex();
+    if (fallback < 0) return false;
+    const SaveData data = QuickDB::Get(SaveKey(), SaveData{items[fallback].Identifier});
+    for (const auto& candidate : items)
+        if (candidate.Identifier == data.selectedItemIdentifier) return &candidate == &item;
+    return &items[fallback] == &item;
+}
+
 void VisualCustomization::Load() {
     const int fallback = DefaultIndex();
     if (fallback < 0) {

@@ -30,6 +30,8 @@ public:
         std::string Identifier;
         // Credits.
         int Price = 0;
+        // The part's name in the menus; its identifier stands in when it has none.
+        Engine::LocalizedString Name;
         Engine::Ref<Engine::Sprite> preview;
         // The objects that make up this alternative.
         std::vector<Engine::Ref<Engine::SceneObject>> sceneObjects;
@@ -71,6 +73,10 @@ public:
     void Save() override;
     void Load() override;
     std::vector<NorvixGames::CurrencySystem::StoredRecord> SaveRecords() const override;
+    // Whether `item` is the stored choice: what the vehicle keeps once an unbought preview ends.
+    bool IsEquipped(const Item& item) const;
+    // Two alternatives at least.
+    bool HasChoices() const override { return items.size() > 1; }
 
 protected:
     void OnInitialize() override;
