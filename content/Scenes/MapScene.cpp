@@ -7,6 +7,8 @@
 #include "Project/Scripts/Player/PlayerController.h"
 #include "Project/Scripts/Player/PlayerVehicleInput.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
+#include "NorvixGames/QuickDatabase/QuickDB.h"
+#include "Project/Scripts/Scriptables/VehicleGarageData.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleSpawner.h"
 #include "Project/Scripts/Vehicles/PlayerVehicleStartPoint.h"
 #include "content/Map/MapRoad.h"
@@ -164,8 +166,9 @@ private:
 // and moved there again by the start point once it exists.
 Project::PlayerVehicleSpawner* Vehicle(SceneObject* root) {
     auto* spawner = SceneKit::VehicleSpawner(root, MapScene::CarPosition, MapScene::CarYaw);
-    // The open map is where a trailer is of use: the one chosen in the garage comes hitched.
-    spawner->spawnTrailer = true;
+    // The open map is where a trailer is of use: one the player chose in the garage comes hitched.
+    // Nobody tows the catalogue's default without choosing it.
+    spawner->spawnTrailer = NorvixGames::QuickDatabase::QuickDB::Has(Project::VehicleGarageData::TrailerSaveKey);
     return spawner;
 }
 

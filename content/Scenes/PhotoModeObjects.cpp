@@ -57,7 +57,8 @@ namespace PM = NorvixGames::PhotoMode;
 constexpr int OverlaySortingOrder = 100;
 constexpr float MenuWidth = 380.f;
 constexpr float CaptionWidth = 130.f;
-constexpr float HelpWidth = 820.f;
+// What the narrowest canvas (1080 units) leaves beside the menu.
+constexpr float HelpWidth = 640.f;
 // Room for three lines of help.
 constexpr float HelpHeight = 84.f;
 constexpr float AimSpeed = 60.f;

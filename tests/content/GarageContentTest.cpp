@@ -127,13 +127,23 @@ TEST_F(GarageContentTest, TheMapSpawnsTheSelectedCarWhereItIsParkedAndRunsItsTra
     EXPECT_EQ(SceneObject::FindObjectsOfType<PlayerVehicleController>().size(), 1u);
 }
 
-TEST_F(GarageContentTest, OnTheMapTheSelectedTrailerStandsHitchedBehindTheCarAndFollowsIt) {
+TEST_F(GarageContentTest, OnTheMapNoTrailerComesHitchedUntilThePlayerChoosesOne) {
     SceneManager::LoadScene(Content::MapScene::Name);
-    runtime->RunFor(0.5f);
+    runtime->RunFor(2.f);
+    auto* spawner = SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_NE(GameManager::PlayerVehicle(), nullptr);
+    EXPECT_EQ(spawner->SpawnedTrailer(), nullptr);
+    EXPECT_TRUE(SceneObject::FindObjectsOfType<PlayerTrailerController>().empty());
+}
+
+TEST_F(GarageContentTest, OnTheMapTheChosenTrailerStandsHitchedBehindTheCarAndFollowsIt) {
     auto* garage = VehicleGarageData::Instance();
     garage->FindTrailer("trailer_box")->SetIsPurchased(true);
     garage->SelectTrailer(garage->FindTrailer("trailer_box"));
-    runtime->RunFor(2.f);
+    garage->SaveTrailer();
+    SceneManager::LoadScene(Content::MapScene::Name);
+    runtime->RunFor(2.5f);
     auto* spawner = SceneObject::FindObjectOfType<PlayerVehicleSpawner>();
     ASSERT_NE(spawner, nullptr);
     auto* trailer = spawner->SpawnedTrailer();
