@@ -2,6 +2,7 @@
 
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/QuickDatabase/SerializableUColor.h"
+#include "engine/core/WriteFaults.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,9 @@ namespace NorvixGames::QuickDatabase {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Engine::WriteFaults;
+using Engine::WriteStep;
 
 [[noreturn]] void ThrowErrno(const char* what, const fs::path& path, int error)
 {
@@ -103,6 +107,9 @@ private:
 // Makes a rename or a new file in `directory` survive a power loss.
 void SyncDirectory(const fs::path& directory)
 {
+    if (const int injected = WriteFaults::Inject(WriteStep::DirectoryFsync)) {
+        ThrowErrno("Cannot flush database directory", directory, injected);
+    }
     const FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
         ThrowErrno("Cannot flush database directory", directory, errno);
@@ -209,6 +216,9 @@ void QuickDB::WriteText(const fs::path& path, std::string_view text)
     fs::create_directories(path.parent_path());
     fs::path temp = path;
     temp += ".tmp";
+    if (const int injected = WriteFaults::Inject(WriteStep::Open)) {
+        ThrowErrno("Cannot write record file", temp, injected);
+    }
     FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
         ThrowErrno("Cannot write record file", temp, errno);
@@ -217,6 +227,9 @@ void QuickDB::WriteText(const fs::path& path, std::string_view text)
         ::unlink(temp.c_str());
         ThrowErrno("Cannot write record file", temp, error);
     };
+    if (const int injected = WriteFaults::Inject(WriteStep::Write)) {
+        fail(injected);
+    }
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(file.Get(), text.data() + written, text.size() - written);
@@ -229,6 +242,9 @@ void QuickDB::WriteText(const fs::path& path, std::string_view text)
         written += static_cast<size_t>(n);
     }
     // Without the flush a power loss after the rename can leave an empty record.
+    if (const int injected = WriteFaults::Inject(WriteStep::Fsync)) {
+        fail(injected);
+    }
     while (::fsync(file.Get()) != 0) {
         if (errno != EINTR) {
             fail(errno);
@@ -236,6 +252,9 @@ void QuickDB::WriteText(const fs::path& path, std::string_view text)
     }
     if (file.Close() != 0) {
         fail(errno);
+    }
+    if (const int injected = WriteFaults::Inject(WriteStep::Rename)) {
+        fail(injected);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         fail(errno);
