@@ -19,6 +19,7 @@
 #include "engine/cameras/CameraBrain.h"
 #include "engine/cameras/CameraOffset.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/OwnedAssets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -114,7 +115,10 @@ Engine::Slider* LabeledSlider(SceneObject* column, const std::string& label) {
 }
 
 // Dark towards the corners and clear in the middle; the vignette slider tints it.
+// Made once per runtime and shared by every load of a scene with a photo mode.
 Engine::Sprite* VignetteSprite() {
+    static Engine::Ref<Engine::Sprite> shared;
+    if (shared) return shared.Get();
     constexpr int W = 64, H = 36;
     auto& runtime = Engine::Runtime::Current();
     auto* texture = runtime.CreateAsset<Engine::Texture2D>(W, H);
@@ -125,7 +129,8 @@ Engine::Sprite* VignetteSprite() {
             const float a = std::clamp((r - 0.45f) / 0.55f, 0.f, 1.f);
             texture->SetPixel(x, y, Engine::Color(1.f, 1.f, 1.f, a * a));
         }
-    return runtime.CreateAsset<Engine::Sprite>("Vignette", texture);
+    shared = runtime.CreateAsset<Engine::Sprite>("Vignette", texture);
+    return shared.Get();
 }
 
 // Rule-of-thirds lines.
@@ -209,9 +214,10 @@ PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menu
         image->SetColor(i == 1 ? Engine::Color::White() : Engine::Color(1.f, 1.f, 1.f, 0.5f));
         *slots[i] = image;
     }
-    // Stickers: a few simple shapes.
-    controller->stickerSprites = {UITheme::CircleSprite(), Engine::ProceduralSprites::Circle(48),
-                                  UITheme::RoundedSprite()};
+    // Stickers: a few simple shapes, made once per runtime.
+    static Engine::Ref<Engine::Sprite> smallCircle;
+    if (!smallCircle) smallCircle = Engine::ProceduralSprites::Circle(48);
+    controller->stickerSprites = {UITheme::CircleSprite(), smallCircle.Get(), UITheme::RoundedSprite()};
 
     auto* open = TextButton("Stickers", Row("Stickers", menuColumn, 34.f)->GetSceneObject(), "Stickers");
     controller->stickerActivateButton = open;
@@ -257,7 +263,7 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
 
     auto* volume = SceneObject::Create("Photo Volume", root)->AddComponent<Engine::Volume>();
     volume->priority = 100.f;
-    auto* profile = runtime.CreateAsset<Engine::VolumeProfile>();
+    auto* profile = Engine::OwnedAssets::Own(volume->GetSceneObject(), runtime.CreateAsset<Engine::VolumeProfile>());
     profile->Add<Engine::DepthOfField>();
     profile->Add<Engine::ColorAdjustments>();
     volume->SetProfile(profile);
