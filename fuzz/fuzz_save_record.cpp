@@ -1,5 +1,5 @@
-// A save record as the store reads it: a record that reads must write back and read again to the
-// same text.
+// A save record as the store reads it: straight into the record, and the same as reading the whole
+// document gives; a record that reads writes back and reads again to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonRecordReader.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -45,7 +46,11 @@ struct Record {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Record record;
-    if (!Engine::Json::ReadInRange(text, record)) return 0;
+    Record viaDocument;
+    const bool read = Engine::Json::ReadRecordInRange(text, record);
+    if (read != Engine::Json::ReadInRange(text, viaDocument)) __builtin_trap();
+    if (!read) return 0;
+    if (Engine::Json::Write(record) != Engine::Json::Write(viaDocument)) __builtin_trap();
     std::string written;
     try {
         written = Engine::Json::WriteFinite(record);

@@ -2,6 +2,7 @@
 
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/QuickDatabase/SerializableUColor.h"
+#include "engine/core/Application.h"
 #include "engine/core/RecordFile.h"
 
 #include <algorithm>
@@ -76,20 +77,53 @@ void CheckStaysInside(std::string_view key)
 
 } // namespace
 
-fs::path QuickDB::ResolvePath(std::string_view key)
+namespace {
+
+// The store's folder, resolved again only when the data directory is set: building it from the
+// environment on every query would cost as much as the parse.
+const fs::path& Folder()
+{
+    static fs::path folder;
+    static uint64_t version = 0;
+    static bool resolved = false;
+    const uint64_t now = Engine::Application::PersistentDataPathVersion();
+    if (!resolved || version != now) {
+        folder = QuickDBConstants::DATABASE_PATH();
+        version = now;
+        resolved = true;
+    }
+    return folder;
+}
+
+// The key's file name within the folder, checked as ResolvePath does.
+std::string FileName(std::string_view key)
 {
     if (IsBlank(key)) {
         throw std::invalid_argument("Key can not be empty");
     }
     CheckStaysInside(key);
-    fs::path path = QuickDBConstants::DATABASE_PATH();
-    if (key.ends_with(FILE_EXTENSION)) {
-        path /= key;
-    } else {
-        std::string file(key);
-        file += FILE_EXTENSION;
-        path /= file;
+    std::string file(key);
+    if (!key.ends_with(QuickDB::FILE_EXTENSION)) {
+        file += QuickDB::FILE_EXTENSION;
     }
+    return file;
+}
+
+} // namespace
+
+fs::path QuickDB::ResolvePath(std::string_view key) { return Folder() / FileName(key); }
+
+std::string QuickDB::ResolvePathText(std::string_view key)
+{
+    const std::string file = FileName(key);
+    const std::string& folder = Folder().native();
+    std::string path;
+    path.reserve(folder.size() + 1 + file.size());
+    path += folder;
+    if (!folder.empty() && folder.back() != '/') {
+        path += '/';
+    }
+    path += file;
     return path;
 }
 
@@ -140,7 +174,7 @@ Engine::Color QuickDB::Get(std::string_view key, const Engine::Color& defaultCol
 
 Engine::Color QuickDB::Get(const char* key, const Engine::Color& defaultColor) { return Get(CheckedKey(key), defaultColor); }
 
-bool QuickDB::ReadRecord(const fs::path& path, Parser parse, void* into)
+bool QuickDB::ReadRecord(const std::string& path, Parser parse, void* into)
 {
     return RecordFile::Load(path, "QuickDB", parse, into);
 }

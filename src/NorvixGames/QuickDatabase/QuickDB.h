@@ -1,6 +1,7 @@
 #pragma once
 #include "NorvixGames/QuickDatabase/ISaveLoad.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonRecordReader.h"
 #include "engine/math/Color.h"
 
 #include <filesystem>
@@ -11,8 +12,9 @@
 
 namespace NorvixGames::QuickDatabase {
 
-// The save database: one compact JSON file per key under QuickDBConstants::DATABASE_PATH().
-// Nothing is cached; every Get reads the file, every Set rewrites it at once. A blank key
+// The save database: one compact JSON file per key under QuickDBConstants::DATABASE_PATH(), which
+// is resolved once and again whenever Application::SetPersistentDataPath is called. No record is
+// cached; every Get reads the file, every Set rewrites it at once. A blank key
 // (empty, only white space, or a null pointer) throws std::invalid_argument("Key can not be empty"),
 // and a key that holds a NUL character, a ".." component or starts at the root throws
 // std::invalid_argument as well, before any file is touched. Main thread only.
@@ -114,7 +116,7 @@ private:
     static bool Parses(std::string_view text, void* into)
     {
         T record{};
-        if (!Engine::Json::ReadInRange(text, record)) {
+        if (!Engine::Json::ReadRecordInRange(text, record)) {
             return false;
         }
         if (into) {
@@ -126,18 +128,20 @@ private:
     // The file that holds a key's record: the store's directory joined with the key, ".data"
     // appended unless already there. Refuses keys that would name a file outside the directory.
     static std::filesystem::path ResolvePath(std::string_view key);
+    // The same as text, cheaper for a read.
+    static std::string ResolvePathText(std::string_view key);
     template <class T>
     static std::optional<T> TryGet(std::string_view key)
     {
         std::optional<T> record;
-        ReadRecord(ResolvePath(key), &Parses<T>, &record);
+        ReadRecord(ResolvePathText(key), &Parses<T>, &record);
         return record;
     }
 
     static std::string_view CheckedKey(const char* key);
     // Reads the record at `path` with `parse`, else its last good version; moves a record that
     // does not read aside. False when neither gave a record.
-    static bool ReadRecord(const std::filesystem::path& path, Parser parse, void* into);
+    static bool ReadRecord(const std::string& path, Parser parse, void* into);
     static void WriteText(const std::filesystem::path& path, std::string_view text, Parser parse);
     static void RemoveFile(const std::filesystem::path& path);
 };

@@ -103,9 +103,11 @@ fs::path RecordFile::BackupOf(const fs::path& path) { return WithSuffix(path, ".
 
 // Opens without blocking, since a FIFO in place of a file would block the open, and reads the
 // st_size bytes that fstat gives: these files are only ever replaced whole, never grown in place.
-RecordFile::State RecordFile::ReadAll(const fs::path& path, std::string& text)
+RecordFile::State RecordFile::ReadAll(const fs::path& path, std::string& text) { return ReadAll(path.c_str(), text); }
+
+RecordFile::State RecordFile::ReadAll(const char* path, std::string& text)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return State::Missing;
@@ -142,6 +144,20 @@ RecordFile::State RecordFile::ReadAll(const fs::path& path, std::string& text)
     }
     text.resize(filled);
     return State::Read;
+}
+
+bool RecordFile::Load(const std::string& path, std::string_view owner, Parser parse, void* into)
+{
+    std::string text;
+    const State state = ReadAll(path.c_str(), text);
+    if (state == State::Read && parse(text, into)) {
+        return true;
+    }
+    if (state == State::Missing) {
+        const std::string backup = path + ".bak";
+        return ReadAll(backup.c_str(), text) == State::Read && parse(text, into);
+    }
+    return Load(fs::path(path), owner, parse, into);
 }
 
 bool RecordFile::Load(const fs::path& path, std::string_view owner, Parser parse, void* into)

@@ -22,10 +22,13 @@ public:
     // a regular file nor a directory. Other failures (a directory, access refused, device error)
     // throw.
     static State ReadAll(const std::filesystem::path& path, std::string& text);
+    static State ReadAll(const char* path, std::string& text);
 
     // Parses the file, else its last good version; moves a file that does not parse aside. False
     // when neither gave a value.
     static bool Load(const std::filesystem::path& path, std::string_view owner, Parser parse, void* into);
+    // The same for a path as text, which a file that reads never turns into a path object.
+    static bool Load(const std::string& path, std::string_view owner, Parser parse, void* into);
 
     // Replaces the file with `text`, keeping the old file as the last good version when `parse`
     // takes it. A failure before the new file is in place throws and changes nothing; a failed
