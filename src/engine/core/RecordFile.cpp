@@ -249,7 +249,7 @@ void RecordFile::Save(const fs::path& path, std::string_view owner, std::string_
             fail(errno);
         }
         Log::Error(Prefixed(owner, path.string() + " cannot be read; moved it to " + aside.filename().string() +
-                                       " before saving over it"));
+                                       " and saved the new version in its place"));
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int error = errno;
