@@ -8,8 +8,9 @@
 #include "engine/input/InputBindings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Engine::Log::SetEnabled(false), true);
-    (void)quiet;
+    // The error lines of a bad table are collected and dropped rather than printed.
+    static Engine::Log::Capture quiet;
+    quiet.Clear();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Engine::InputBindings bindings;
     if (bindings.Read(text, Content::InputActions::Names())) {
