@@ -61,6 +61,7 @@ struct Game {
                    Project::GameManager::PlayerVehicle() != nullptr;
         }, 60.f);
     }
+    int photoModeLoops = 0;
     void ScreenLoops() {
         for (int i = 0; i < 3; ++i) {
             ViewportManager::ChangeViewport(Viewport::Create<Project::UIPauseMenuScreen>(0), true);
@@ -73,6 +74,7 @@ struct Game {
             Frames(10);
             if (auto* photo = NorvixGames::PhotoMode::PhotoMode::Instance()) {
                 photo->Activate(true);
+                ++photoModeLoops;
                 Frames(20);
                 photo->Activate(false);
                 Frames(10);
@@ -108,6 +110,7 @@ void BM_SoakMapLoadsAndScreenLoops(benchmark::State& state) {
         state.counters["rss_after_kb"] = after;
         state.counters["growth_kb"] = after - before;
         state.counters["growth_per_load_kb"] = (after - before) / loads;
+        state.counters["photo_mode_loops"] = game.photoModeLoops;
         // The CTest "soak" fails on this line.
         if (after - before >= 1024.0)
             state.SkipWithError(("resident memory grew by " + std::to_string(after - before) + " KB").c_str());
