@@ -1,5 +1,6 @@
 // QuickDB::Get and QuickDB::Set of a small record against the floor of plain file reads and
-// writes of the same bytes (for Set: the same flushes as the store does). Each floor runs first and leaves its time per operation; the QuickDB
+// writes of the same bytes (for Get: the bare system calls; for Set: the same flushes as the
+// store does). Each floor runs first and leaves its time per operation; the QuickDB
 // benchmark after it reports "x_floor", its own time per operation divided by the floor's.
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,6 +109,33 @@ void Floor_ReadFile(benchmark::State& state)
     state.SetLabel(std::to_string(RecordText().size()) + " bytes");
 }
 
+// The floor QuickDB::Get is held to: the plain system calls of one read, open + fstat + read of
+// st_size bytes + close, into a string.
+void Floor_ReadSyscalls(benchmark::State& state)
+{
+    BenchDataDir dir;
+    const fs::path path = dir.Root() / "QuickDB" / "paint.data";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << RecordText();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        std::string text;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        text.resize(static_cast<size_t>(info.st_size));
+        if (::read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            state.SkipWithError("short read");
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(text);
+    }
+    RecordFloor("syscalls", start, state);
+}
+
 // The same read through C stdio, which skips the stream and locale set-up of an ifstream.
 void Floor_ReadFileStdio(benchmark::State& state)
 {
@@ -139,7 +168,8 @@ void QuickDB_Get(benchmark::State& state)
         MaterialColorSaveData data = QuickDB::Get("paint", MaterialColorSaveData{});
         benchmark::DoNotOptimize(data);
     }
-    ReportRatio("read", start, state);
+    ReportRatio("syscalls", start, state);
+    state.counters["x_ifstream"] = NanosecondsPerOp(start, state) / std::max(1.0, FloorNanoseconds()["read"]);
     state.counters["x_read-stdio"] = NanosecondsPerOp(start, state) / std::max(1.0, FloorNanoseconds()["read-stdio"]);
 }
 
@@ -151,7 +181,7 @@ void QuickDB_GetMissing(benchmark::State& state)
         MaterialColorSaveData data = QuickDB::Get("absent", MaterialColorSaveData{});
         benchmark::DoNotOptimize(data);
     }
-    ReportRatio("read", start, state);
+    ReportRatio("syscalls", start, state);
 }
 
 void Floor_WriteFile(benchmark::State& state)
@@ -227,6 +257,7 @@ void QuickDB_Set(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(Floor_ReadSyscalls);
 BENCHMARK(Floor_ReadFile);
 BENCHMARK(Floor_ReadFileStdio);
 BENCHMARK(QuickDB_Get);

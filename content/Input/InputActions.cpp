@@ -10,6 +10,19 @@
 
 namespace Content {
 
+namespace {
+
+// Whether the table binds at least one of the game's actions to a key or a controller input.
+bool BindsAnAction(const Engine::InputBindings& bindings) {
+    for (const auto& key : bindings.keys)
+        if (!key.action.empty()) return true;
+    for (const auto& pad : bindings.pad)
+        if (!pad.action.empty()) return true;
+    return false;
+}
+
+} // namespace
+
 const std::vector<std::string_view>& InputActions::Names() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> out;
@@ -37,7 +50,13 @@ Engine::InputBindings InputActions::LoadBindings() {
     if (std::filesystem::exists(own)) {
         Engine::InputBindings override = bindings;
         if (!Engine::Resources::ReadFile(own, text)) Engine::Log::Error("Input bindings: cannot read " + own.string());
-        else if (override.Read(text, Names())) bindings = std::move(override);
+        else if (!override.Read(text, Names())) {
+        } else if (!BindsAnAction(override)) {
+            // Taking it would leave the player without a single working key.
+            Engine::Log::Error("Input bindings: " + own.string() + " binds none of the game's actions; using the built-in table");
+        } else {
+            bindings = std::move(override);
+        }
     }
     return bindings;
 }

@@ -15,8 +15,8 @@ public:
     static const std::vector<std::string_view>& Names();
     // content/Input/Bindings.json.
     static std::filesystem::path BindingsFile();
-    // The player's own "Bindings.json" in the data directory when there is one and it reads, else
-    // the built-in table; a table that cannot be read logs why.
+    // The player's own "Bindings.json" in the data directory when there is one, it reads and it
+    // binds at least one action, else the built-in table; a table that is not taken logs why.
     static Engine::InputBindings LoadBindings();
 };
 

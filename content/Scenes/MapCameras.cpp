@@ -10,6 +10,7 @@
 #include "engine/cameras/CameraNoise.h"
 #include "engine/cameras/ThirdPersonFollow.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/OwnedAssets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -117,7 +118,7 @@ void MapCameras::AddMainCamera() {
     auto* brain = main->AddComponent<CameraBrain>();
     // Switching between the player's and the car's views is a cut; the rigs bring their own blends.
     brain->SetDefaultBlend({CameraBlendStyle::Cut, 0.f});
-    brain->SetCustomBlends(Runtime::Current().CreateAsset<CameraBlenderSettings>());
+    brain->SetCustomBlends(OwnedAssets::Own(main, Runtime::Current().CreateAsset<CameraBlenderSettings>()));
 }
 
 void MapCameras::AddPlayerView(SceneObject* player, SceneObject* eyes) {

@@ -1,5 +1,6 @@
 #include "content/Scenes/PhotoModeObjects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "engine/cameras/CameraOffset.h"
 #include "engine/cameras/PanTiltAim.h"
 #include "engine/cameras/VirtualCamera.h"
+#include "engine/core/OwnedAssets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputGate.h"
@@ -126,7 +128,10 @@ Engine::Slider* LabeledSlider(SceneObject* column, const std::string& label) {
 }
 
 // Dark towards the corners and clear in the middle; the vignette slider tints it.
+// Made once per runtime and shared by every load of a scene with a photo mode.
 Engine::Sprite* VignetteSprite() {
+    static Engine::Ref<Engine::Sprite> shared;
+    if (shared) return shared.Get();
     constexpr int W = 64, H = 36;
     auto& runtime = Engine::Runtime::Current();
     auto* texture = runtime.CreateAsset<Engine::Texture2D>(W, H);
@@ -137,7 +142,8 @@ Engine::Sprite* VignetteSprite() {
             const float a = std::clamp((r - 0.45f) / 0.55f, 0.f, 1.f);
             texture->SetPixel(x, y, Engine::Color(1.f, 1.f, 1.f, a * a));
         }
-    return runtime.CreateAsset<Engine::Sprite>("Vignette", texture);
+    shared = runtime.CreateAsset<Engine::Sprite>("Vignette", texture);
+    return shared.Get();
 }
 
 // Rule-of-thirds lines, under a holder that a share hides whether the grid is on or off.
@@ -270,7 +276,7 @@ std::string StickerHelp(const Engine::InputBindings& bindings) {
 }
 
 // The sticker pictures: a flower, a heart, a chequered flag and a ring, each in its own colours.
-std::vector<Engine::Ref<Engine::Sprite>> StickerSprites() {
+std::vector<Engine::Ref<Engine::Sprite>> MakeStickerSprites() {
     constexpr int N = 64;
     auto& runtime = Engine::Runtime::Current();
     using Paint = Engine::Color (*)(float x, float y);
@@ -307,6 +313,15 @@ std::vector<Engine::Ref<Engine::Sprite>> StickerSprites() {
         sprites.emplace_back(runtime.CreateAsset<Engine::Sprite>("Sticker", texture));
     }
     return sprites;
+}
+
+// Made once per runtime: a scene that makes them again at every load would keep the old ones.
+std::vector<Engine::Ref<Engine::Sprite>> StickerSprites() {
+    static std::vector<Engine::Ref<Engine::Sprite>> made;
+    if (!made.empty() && std::all_of(made.begin(), made.end(), [](const auto& s) { return static_cast<bool>(s); }))
+        return made;
+    made = MakeStickerSprites();
+    return made;
 }
 
 PM::PhotoModeStickerController* Stickers(SceneObject* overlay, SceneObject* menuColumn, PM::PhotoModeInputs* inputs) {
@@ -405,7 +420,7 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
 
     auto* volume = SceneObject::Create("Photo Volume", root)->AddComponent<Engine::Volume>();
     volume->priority = 100.f;
-    auto* profile = runtime.CreateAsset<Engine::VolumeProfile>();
+    auto* profile = Engine::OwnedAssets::Own(volume->GetSceneObject(), runtime.CreateAsset<Engine::VolumeProfile>());
     profile->Add<Engine::DepthOfField>();
     profile->Add<Engine::ColorAdjustments>();
     volume->SetProfile(profile);

@@ -20,12 +20,42 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <array>
+#include <map>
+
 namespace Content {
 
+namespace {
+
+using FloatKey = std::array<float, 4>;
+
+// The weak handles read as empty once their runtime has ended, so a new runtime makes its own.
+std::map<FloatKey, Engine::Ref<Engine::Material>>& Paints() {
+    static std::map<FloatKey, Engine::Ref<Engine::Material>> paints;
+    return paints;
+}
+
+std::map<FloatKey, Engine::Ref<Engine::Mesh>>& Cubes() {
+    static std::map<FloatKey, Engine::Ref<Engine::Mesh>> cubes;
+    return cubes;
+}
+
+Engine::Mesh* Cube(Engine::Vector3 size) {
+    auto& cube = Cubes()[{size.x, size.y, size.z, 0.f}];
+    if (!cube) cube = Engine::MeshBuilder::Cube(size);
+    return cube.Get();
+}
+
+} // namespace
+
 Engine::Material* SceneKit::Paint(Engine::Color color) {
-    auto* material = Engine::Runtime::Current().CreateAsset<Engine::Material>();
-    material->SetColor(color);
-    return material;
+    auto& paint = Paints()[{color.r, color.g, color.b, color.a}];
+    if (!paint) {
+        auto* material = Engine::Runtime::Current().CreateAsset<Engine::Material>();
+        material->SetColor(color);
+        paint = material;
+    }
+    return paint.Get();
 }
 
 Engine::SceneObject* SceneKit::Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 position,
@@ -34,7 +64,7 @@ Engine::SceneObject* SceneKit::Box(const std::string& name, Engine::SceneObject*
     object->GetTransform()->SetLocalPosition(position);
     object->GetTransform()->SetLocalEulerAngles(euler);
     auto* renderer = object->AddComponent<Engine::MeshRenderer>();
-    renderer->SetMesh(Engine::MeshBuilder::Cube(size));
+    renderer->SetMesh(Cube(size));
     renderer->SetSharedMaterial(Paint(color));
     if (solid) object->AddComponent<Engine::BoxCollider>()->SetSize(size);
     return object;

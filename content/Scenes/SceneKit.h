@@ -21,10 +21,13 @@ namespace Content {
 // Small building blocks of the built-in scenes.
 class SceneKit {
 public:
-    // A flat-coloured material of the current runtime.
+    // The flat-coloured material of the current runtime for that colour, made once and shared by
+    // every scene load (so loads do not pile up materials): never change it; a renderer that
+    // needs its own colour takes an instance (Renderer::GetMaterial).
     static Engine::Material* Paint(Engine::Color color);
     // A coloured box centred at a local position and turned by local Euler angles; a box
-    // collider of the same size when `solid`.
+    // collider of the same size when `solid`. Boxes of one size share their mesh, made once per
+    // runtime.
     static Engine::SceneObject* Box(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 position,
                                     Engine::Vector3 size, Engine::Color color, bool solid = true,
                                     Engine::Vector3 euler = {});

@@ -52,4 +52,20 @@ TEST_F(ControlsTableTest, APlayersTableThatDoesNotParseLeavesTheBuiltInOne) {
     EXPECT_EQ(bindings.KeysOf("Jump"), std::vector<std::string>{"Space"});
 }
 
+TEST_F(ControlsTableTest, APlayersTableThatBindsNoActionIsReportedAndTheBuiltInOneUsed) {
+    std::filesystem::create_directories(dataDir.DataPath());
+    for (const char* table : {"{}", R"({"keys":{"NoSuchAction":["Space"]}})", R"({"keys":{},"pad":{}})"}) {
+        std::ofstream(dataDir.DataPath() / "Bindings.json", std::ios::trunc) << table;
+        Engine::Log::Capture log;
+        auto bindings = Content::InputActions::LoadBindings();
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "binds none of the game's actions")) << table;
+        EXPECT_EQ(bindings.KeysOf("Jump"), std::vector<std::string>{"Space"}) << table;
+    }
+
+    std::ofstream(dataDir.DataPath() / "Bindings.json", std::ios::trunc) << R"({"keys":{"Jump":["J"]}})";
+    Engine::Log::Capture log;
+    EXPECT_EQ(Content::InputActions::LoadBindings().KeysOf("Jump"), std::vector<std::string>{"J"});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
 } // namespace

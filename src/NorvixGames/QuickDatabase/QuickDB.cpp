@@ -2,16 +2,13 @@
 
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 #include "NorvixGames/QuickDatabase/SerializableUColor.h"
-#include "engine/core/WriteFaults.h"
+#include "engine/core/Application.h"
+#include "engine/core/RecordFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace NorvixGames::QuickDatabase {
 
@@ -19,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Engine::WriteFaults;
-using Engine::WriteStep;
+using Engine::RecordFile;
 
 [[noreturn]] void ThrowErrno(const char* what, const fs::path& path, int error)
 {
@@ -79,59 +75,55 @@ void CheckStaysInside(std::string_view key)
     }
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd; }
-    // Closes now and reports the result, which for a written file is part of the write.
-    int Close()
-    {
-        const int result = ::close(fd);
-        fd = -1;
-        return result;
-    }
-
-private:
-    int fd;
-};
-
-// Makes a rename or a new file in `directory` survive a power loss.
-void SyncDirectory(const fs::path& directory)
-{
-    if (const int injected = WriteFaults::Inject(WriteStep::DirectoryFsync)) {
-        ThrowErrno("Cannot flush database directory", directory, injected);
-    }
-    const FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
-        ThrowErrno("Cannot flush database directory", directory, errno);
-    }
-}
-
 } // namespace
 
-fs::path QuickDB::ResolvePath(std::string_view key)
+namespace {
+
+// The store's folder, resolved again only when the data directory is set: building it from the
+// environment on every query would cost as much as the parse.
+const fs::path& Folder()
+{
+    static fs::path folder;
+    static uint64_t version = 0;
+    static bool resolved = false;
+    const uint64_t now = Engine::Application::PersistentDataPathVersion();
+    if (!resolved || version != now) {
+        folder = QuickDBConstants::DATABASE_PATH();
+        version = now;
+        resolved = true;
+    }
+    return folder;
+}
+
+// The key's file name within the folder, checked as ResolvePath does.
+std::string FileName(std::string_view key)
 {
     if (IsBlank(key)) {
         throw std::invalid_argument("Key can not be empty");
     }
     CheckStaysInside(key);
-    fs::path path = QuickDBConstants::DATABASE_PATH();
-    if (key.ends_with(FILE_EXTENSION)) {
-        path /= key;
-    } else {
-        std::string file(key);
-        file += FILE_EXTENSION;
-        path /= file;
+    std::string file(key);
+    if (!key.ends_with(QuickDB::FILE_EXTENSION)) {
+        file += QuickDB::FILE_EXTENSION;
     }
+    return file;
+}
+
+} // namespace
+
+fs::path QuickDB::ResolvePath(std::string_view key) { return Folder() / FileName(key); }
+
+std::string QuickDB::ResolvePathText(std::string_view key)
+{
+    const std::string file = FileName(key);
+    const std::string& folder = Folder().native();
+    std::string path;
+    path.reserve(folder.size() + 1 + file.size());
+    path += folder;
+    if (!folder.empty() && folder.back() != '/') {
+        path += '/';
+    }
+    path += file;
     return path;
 }
 
@@ -145,8 +137,9 @@ std::string_view QuickDB::CheckedKey(const char* key)
 
 bool QuickDB::Has(std::string_view key)
 {
+    const fs::path path = ResolvePath(key);
     std::error_code ec;
-    return fs::is_regular_file(ResolvePath(key), ec);
+    return fs::is_regular_file(path, ec) || fs::is_regular_file(RecordFile::BackupOf(path), ec);
 }
 
 bool QuickDB::Has(const char* key) { return Has(CheckedKey(key)); }
@@ -154,11 +147,18 @@ bool QuickDB::Has(const char* key) { return Has(CheckedKey(key)); }
 std::string QuickDB::GetDataString(std::string_view key)
 {
     const fs::path path = ResolvePath(key);
-    std::optional<std::string> text = TryReadText(path);
-    if (!text) {
+    std::string text;
+    RecordFile::State state = RecordFile::ReadAll(path, text);
+    if (state == RecordFile::State::Missing) {
+        state = RecordFile::ReadAll(RecordFile::BackupOf(path), text);
+    }
+    if (state == RecordFile::State::Missing) {
         ThrowErrno("Record file not found", path, ENOENT);
     }
-    return std::move(*text);
+    if (state != RecordFile::State::Read) {
+        ThrowErrno("Record is not a regular file", path, EINVAL);
+    }
+    return text;
 }
 
 std::string QuickDB::GetDataString(const char* key) { return GetDataString(CheckedKey(key)); }
@@ -174,94 +174,20 @@ Engine::Color QuickDB::Get(std::string_view key, const Engine::Color& defaultCol
 
 Engine::Color QuickDB::Get(const char* key, const Engine::Color& defaultColor) { return Get(CheckedKey(key), defaultColor); }
 
-std::optional<std::string> QuickDB::TryReadText(const fs::path& path)
+bool QuickDB::ReadRecord(const std::string& path, Parser parse, void* into)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return std::nullopt;
-        }
-        ThrowErrno("Cannot open record file", path, errno);
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) {
-        ThrowErrno("Cannot read record file", path, errno);
-    }
-    std::string text;
-    text.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
-    size_t filled = 0;
-    for (;;) {
-        if (filled == text.size()) {
-            // The file may have grown since fstat; read on until end of file.
-            text.resize(text.size() + 256);
-        }
-        const ssize_t n = ::read(file.Get(), text.data() + filled, text.size() - filled);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ThrowErrno("Cannot read record file", path, errno);
-        }
-        if (n == 0) {
-            break;
-        }
-        filled += static_cast<size_t>(n);
-    }
-    text.resize(filled);
-    return text;
+    return RecordFile::Load(path, "QuickDB", parse, into);
 }
 
-void QuickDB::WriteText(const fs::path& path, std::string_view text)
+void QuickDB::WriteText(const fs::path& path, std::string_view text, Parser parse)
 {
-    fs::create_directories(path.parent_path());
-    fs::path temp = path;
-    temp += ".tmp";
-    if (const int injected = WriteFaults::Inject(WriteStep::Open)) {
-        ThrowErrno("Cannot write record file", temp, injected);
-    }
-    FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.Get() < 0) {
-        ThrowErrno("Cannot write record file", temp, errno);
-    }
-    const auto fail = [&](int error) {
-        ::unlink(temp.c_str());
-        ThrowErrno("Cannot write record file", temp, error);
-    };
-    if (const int injected = WriteFaults::Inject(WriteStep::Write)) {
-        fail(injected);
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(file.Get(), text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-        }
-        written += static_cast<size_t>(n);
-    }
-    // Without the flush a power loss after the rename can leave an empty record.
-    if (const int injected = WriteFaults::Inject(WriteStep::Fsync)) {
-        fail(injected);
-    }
-    while (::fsync(file.Get()) != 0) {
-        if (errno != EINTR) {
-            fail(errno);
-        }
-    }
-    if (file.Close() != 0) {
-        fail(errno);
-    }
-    if (const int injected = WriteFaults::Inject(WriteStep::Rename)) {
-        fail(injected);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        fail(errno);
-    }
-    SyncDirectory(path.parent_path());
+    RecordFile::Save(path, "QuickDB", text, parse);
 }
 
-void QuickDB::RemoveFile(const fs::path& path) { fs::remove(path); }
+void QuickDB::RemoveFile(const fs::path& path)
+{
+    fs::remove(path);
+    fs::remove(RecordFile::BackupOf(path));
+}
 
 } // namespace NorvixGames::QuickDatabase

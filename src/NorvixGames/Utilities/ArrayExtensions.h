@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <stdexcept>
@@ -95,11 +96,35 @@ private:
 
 } // namespace ArrayDetail
 
+namespace ArrayDetail {
+
+// What a deferred walk keeps of its source: a pointer to a named sequence, an unnamed one itself.
+// (In place of std::views::all, whose views one of the supported compilers cannot check.)
+template <class R>
+class Held {
+public:
+    using Range = std::remove_reference_t<R>;
+
+    explicit Held(R&& range) {
+        if constexpr (std::is_lvalue_reference_v<R>)
+            stored = &range;
+        else
+            stored.emplace(std::move(range));
+    }
+
+    Range& Get() { return *stored; }
+
+private:
+    std::conditional_t<std::is_lvalue_reference_v<R>, Range*, std::optional<Range>> stored{};
+};
+
+} // namespace ArrayDetail
+
 // The elements of a sequence in a random order, drawn anew at each walk.
-template <std::ranges::view V>
+template <class R>
 class ShuffleView {
 public:
-    using value_type = std::ranges::range_value_t<V>;
+    using value_type = std::ranges::range_value_t<typename ArrayDetail::Held<R>::Range>;
 
     class Iterator {
     public:
@@ -125,12 +150,11 @@ public:
         std::size_t index = 0;
     };
 
-    ShuffleView() = default;
-    explicit ShuffleView(V source) : source(std::move(source)) {}
+    explicit ShuffleView(R&& source) : source(std::forward<R>(source)) {}
 
     Iterator begin() {
         std::vector<value_type> elements;
-        for (auto&& e : source) elements.push_back(e);
+        for (auto&& e : source.Get()) elements.push_back(e);
         auto order = ArrayDetail::RandomOrder(elements.size());
         auto shuffled = std::make_shared<std::vector<value_type>>();
         shuffled->reserve(elements.size());
@@ -140,23 +164,24 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    V source;
+    ArrayDetail::Held<R> source;
 };
 
 // The first element of each key, in source order; each walk starts with no key seen.
-template <std::ranges::view V, class F>
+template <class R, class F>
 class DistinctByView {
-    using Key = std::remove_cvref_t<std::invoke_result_t<F&, std::ranges::range_reference_t<V>>>;
+    using Range = typename ArrayDetail::Held<R>::Range;
+    using Key = std::remove_cvref_t<std::invoke_result_t<F&, std::ranges::range_reference_t<Range&>>>;
 
 public:
     class Iterator {
     public:
-        using value_type = std::ranges::range_value_t<V>;
+        using value_type = std::ranges::range_value_t<Range>;
         using difference_type = std::ptrdiff_t;
         using iterator_concept = std::input_iterator_tag;
 
         Iterator() = default;
-        Iterator(DistinctByView* parent, std::ranges::iterator_t<V> current)
+        Iterator(DistinctByView* parent, std::ranges::iterator_t<Range&> current)
             : parent(parent), current(std::move(current)), seen(std::make_shared<ArrayDetail::SeenKeys<Key>>()) {
             SkipSeen();
         }
@@ -171,26 +196,25 @@ public:
         friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.AtEnd(); }
 
     private:
-        bool AtEnd() const { return current == std::ranges::end(parent->source); }
+        bool AtEnd() const { return current == std::ranges::end(parent->source.Get()); }
 
         void SkipSeen() {
-            auto last = std::ranges::end(parent->source);
+            auto last = std::ranges::end(parent->source.Get());
             while (current != last && !seen->Add(std::invoke(parent->keySelector, *current))) ++current;
         }
 
         DistinctByView* parent = nullptr;
-        std::ranges::iterator_t<V> current{};
+        std::ranges::iterator_t<Range&> current{};
         std::shared_ptr<ArrayDetail::SeenKeys<Key>> seen;
     };
 
-    DistinctByView() = default;
-    DistinctByView(V source, F keySelector) : source(std::move(source)), keySelector(std::move(keySelector)) {}
+    DistinctByView(R&& source, F keySelector) : source(std::forward<R>(source)), keySelector(std::move(keySelector)) {}
 
-    Iterator begin() { return Iterator(this, std::ranges::begin(source)); }
+    Iterator begin() { return Iterator(this, std::ranges::begin(source.Get())); }
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    V source;
+    ArrayDetail::Held<R> source;
     F keySelector;
 };
 
@@ -287,19 +311,17 @@ public:
     }
 
     // Deferred: each walk of the result draws new numbers and gives a new order.
-    template <std::ranges::viewable_range R>
+    template <class R>
         requires std::ranges::input_range<R>
     static auto Shuffle(R&& sequence) {
-        using V = std::views::all_t<R>;
-        return ShuffleView<V>(std::views::all(std::forward<R>(sequence)));
+        return ShuffleView<R>(std::forward<R>(sequence));
     }
 
     // Deferred: the first element of each key, in source order.
-    template <std::ranges::viewable_range R, class F>
+    template <class R, class F>
         requires std::ranges::input_range<R> && std::invocable<F&, std::ranges::range_reference_t<R>>
     static auto DistinctBy(R&& sequence, F keySelector) {
-        using V = std::views::all_t<R>;
-        return DistinctByView<V, F>(std::views::all(std::forward<R>(sequence)), std::move(keySelector));
+        return DistinctByView<R, F>(std::forward<R>(sequence), std::move(keySelector));
     }
 };
 

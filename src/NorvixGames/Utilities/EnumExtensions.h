@@ -15,12 +15,18 @@ template <class E>
 concept Scoped = std::is_enum_v<E> && !std::is_convertible_v<E, std::underlying_type_t<E>>;
 
 // Whether V is a declared member: the compiler prints a member by its name and any other value
-// as a cast, "(E)3".
+// as a cast, "(E)3" or "(E)-1". The name itself may hold parentheses ("(anonymous namespace)::E::A"),
+// so a cast is told by the number after its last ')'.
 template <auto V>
 constexpr bool IsDeclared() {
     constexpr std::string_view signature = __PRETTY_FUNCTION__;
     constexpr auto at = signature.find("V = ");
-    return at != std::string_view::npos && signature[at + 4] != '(';
+    if (at == std::string_view::npos) return false;
+    const std::string_view value = signature.substr(at + 4, signature.find_first_of("];", at) - at - 4);
+    const auto close = value.rfind(')');
+    if (close == std::string_view::npos) return true;
+    const std::string_view after = value.substr(close + 1);
+    return after.empty() || after.find_first_not_of("-0123456789") != std::string_view::npos;
 }
 
 // The members are looked for among these values (within the range of the underlying type).

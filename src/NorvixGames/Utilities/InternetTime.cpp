@@ -1,4 +1,5 @@
 #include "NorvixGames/Utilities/InternetTime.h"
+#include "NorvixGames/Utilities/TimeReply.h"
 
 #include <charconv>
 #include <cstdint>
@@ -60,7 +61,8 @@ bool IsSaneServerTime(const Engine::DateTime& time) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-// Decimal, an optional sign, white space around it allowed; the instant must exist.
+} // namespace
+
 bool TryParseUnixSeconds(const std::string& text, Engine::DateTime& into) {
     size_t begin = 0, end = text.size();
     while (begin < end && IsSpace(text[begin])) ++begin;
@@ -79,8 +81,6 @@ bool TryParseUnixSeconds(const std::string& text, Engine::DateTime& into) {
     }
     return true;
 }
-
-} // namespace
 
 const InternetTimeData& InternetTimeData::Default() {
     static const InternetTimeData record{};

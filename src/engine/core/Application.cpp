@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 std::filesystem::path dataPathOverride;
+uint64_t dataPathVersion = 0;
 std::filesystem::path cachePathOverride;
 std::string lastOpenedURL;
 std::atomic<bool> quitRequested{false};
@@ -47,7 +48,13 @@ std::filesystem::path Application::PersistentDataPath()
     return UserDirectory("DRIVE_DATA_DIR", "XDG_DATA_HOME", ".local/share");
 }
 
-void Application::SetPersistentDataPath(const std::filesystem::path& path) { dataPathOverride = path; }
+void Application::SetPersistentDataPath(const std::filesystem::path& path)
+{
+    dataPathOverride = path;
+    ++dataPathVersion;
+}
+
+uint64_t Application::PersistentDataPathVersion() { return dataPathVersion; }
 
 std::filesystem::path Application::TemporaryCachePath()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     static std::filesystem::path PersistentDataPath();
     // An empty path removes the override.
     static void SetPersistentDataPath(const std::filesystem::path& path);
+    // Counts the calls of SetPersistentDataPath, so that a user of the data directory can keep
+    // what it resolved from it until the directory is set again.
+    static uint64_t PersistentDataPathVersion();
 
     // The test override, else $DRIVE_CACHE_DIR, else $XDG_CACHE_HOME/drive, else ~/.cache/drive.
     static std::filesystem::path TemporaryCachePath();

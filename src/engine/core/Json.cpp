@@ -131,10 +131,14 @@ bool ReadFloat(const nlohmann::json& json, float& value)
     } else if (json.is_number_float()) {
         const double d = json.get<double>();
         if (std::isnan(d)) {
+            NoteOutOfRange();
             return false;
         }
         const double magnitude = std::fabs(d);
         if (magnitude > std::numeric_limits<float>::max()) {
+            if (magnitude >= FloatOverflow) {
+                NoteOutOfRange();
+            }
             const float edge = magnitude >= FloatOverflow ? std::numeric_limits<float>::infinity()
                                                           : std::numeric_limits<float>::max();
             value = d < 0 ? -edge : edge;
@@ -153,6 +157,7 @@ bool ReadSigned(const nlohmann::json& json, int64_t min, int64_t max, int64_t& v
     if (json.is_number_unsigned()) {
         const auto u = json.get<uint64_t>();
         if (u > static_cast<uint64_t>(max)) {
+            NoteOutOfRange();
             return false;
         }
         v = static_cast<int64_t>(u);
@@ -160,7 +165,11 @@ bool ReadSigned(const nlohmann::json& json, int64_t min, int64_t max, int64_t& v
         v = json.get<int64_t>();
     } else if (json.is_number_float()) {
         const double d = json.get<double>();
-        if (!(d >= -TwoPow63 && d < TwoPow63) || d != std::trunc(d)) {
+        if (!(d >= -TwoPow63 && d < TwoPow63)) {
+            NoteOutOfRange();
+            return false;
+        }
+        if (d != std::trunc(d)) {
             return false;
         }
         v = static_cast<int64_t>(d);
@@ -168,6 +177,7 @@ bool ReadSigned(const nlohmann::json& json, int64_t min, int64_t max, int64_t& v
         return false;
     }
     if (v < min || v > max) {
+        NoteOutOfRange();
         return false;
     }
     value = v;
@@ -182,12 +192,17 @@ bool ReadUnsigned(const nlohmann::json& json, uint64_t max, uint64_t& value)
     } else if (json.is_number_integer()) {
         const auto i = json.get<int64_t>();
         if (i < 0) {
+            NoteOutOfRange();
             return false;
         }
         v = static_cast<uint64_t>(i);
     } else if (json.is_number_float()) {
         const double d = json.get<double>();
-        if (!(d >= 0 && d < TwoPow64) || d != std::trunc(d)) {
+        if (!(d >= 0 && d < TwoPow64)) {
+            NoteOutOfRange();
+            return false;
+        }
+        if (d != std::trunc(d)) {
             return false;
         }
         v = static_cast<uint64_t>(d);
@@ -195,6 +210,7 @@ bool ReadUnsigned(const nlohmann::json& json, uint64_t max, uint64_t& value)
         return false;
     }
     if (v > max) {
+        NoteOutOfRange();
         return false;
     }
     value = v;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -135,6 +136,16 @@ constexpr bool SerializerIsObject()
 
 // Set while WriteFinite runs: a number that is not finite throws instead of writing null.
 inline thread_local bool finiteOnly = false;
+
+// Counts, while ReadInRange runs, the numbers that did not fit their field.
+inline thread_local int outOfRange = 0;
+inline thread_local bool countingRange = false;
+inline void NoteOutOfRange()
+{
+    if (countingRange) {
+        ++outOfRange;
+    }
+}
 
 struct NotFinite : std::invalid_argument {
     explicit NotFinite(const std::string& what, bool named) : std::invalid_argument(what), named(named) {}
@@ -313,7 +324,12 @@ bool ReadValue(const nlohmann::json& json, T& value)
         if (!json.is_number()) {
             return false;
         }
-        value = json.get<double>();
+        const double d = json.get<double>();
+        if (!std::isfinite(d)) {
+            Detail::NoteOutOfRange();
+            return false;
+        }
+        value = d;
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) {
@@ -401,6 +417,34 @@ template <ObjectType T>
 bool Read(std::string_view text, T& into)
 {
     return Read(Detail::Parse(text), into);
+}
+
+// Like Read, but also false when a number does not fit its field: beyond a float's range (which
+// would read as infinity), not finite, or outside an integer field's range. Meant for saved state,
+// where such a number means a damaged file rather than a value to use. `into` is then unchanged.
+template <ObjectType T>
+bool ReadInRange(std::string_view text, T& into)
+{
+    struct Scope {
+        bool saved = Detail::countingRange;
+        int savedCount = Detail::outOfRange;
+        Scope()
+        {
+            Detail::countingRange = true;
+            Detail::outOfRange = 0;
+        }
+        ~Scope()
+        {
+            Detail::countingRange = saved;
+            Detail::outOfRange = savedCount;
+        }
+    } scope;
+    T record = into;
+    if (!Read(Detail::Parse(text), record) || Detail::outOfRange != 0) {
+        return false;
+    }
+    into = std::move(record);
+    return true;
 }
 
 // Text overloads, so that strings are parsed rather than taken as a JSON string value.

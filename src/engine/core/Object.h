@@ -92,7 +92,10 @@ public:
     const std::shared_ptr<ObjectHandle>& RawHandle() const { return handle; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
-    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    // A template, so that a plain pointer matches it exactly and no conversion competes.
+    template <class U>
+        requires std::is_convertible_v<U*, const T*>
+    friend bool operator==(const Ref& a, U* b) { return a.Get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:

@@ -3,13 +3,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cmath>
 #include <filesystem>
 #include <map>
-#include <system_error>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -38,30 +37,30 @@ Store store;
 
 fs::path PrefsPath() { return Application::PersistentDataPath() / "prefs.json"; }
 
+bool ParsePrefs(std::string_view text, void* into)
+{
+    PrefsFile prefs;
+    if (!Json::ReadInRange(text, prefs)) {
+        return false;
+    }
+    if (into) {
+        *static_cast<PrefsFile*>(into) = std::move(prefs);
+    }
+    return true;
+}
+
+// A damaged file is moved aside and its last good version loaded, so that a bad write or a bad
+// disk block does not silently reset every preference (and ask for consent again).
 void LoadFrom(const fs::path& path)
 {
     store.data = {};
     store.loadedFrom = path;
     store.loaded = true;
     store.dirty = false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            Log::Error("PlayerPrefs: cannot read " + path.string() + ": " + std::strerror(errno));
-        }
-        return;
-    }
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) {
-        text.append(buf, n);
-    }
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed || !Json::Read(text, store.data)) {
-        store.data = {};
-        Log::Warning("PlayerPrefs: " + path.string() + " is unreadable; starting empty");
+    try {
+        RecordFile::Load(path, "PlayerPrefs", &ParsePrefs, &store.data);
+    } catch (const fs::filesystem_error& e) {
+        Log::Error(std::string("PlayerPrefs: cannot read ") + path.string() + ": " + e.code().message());
     }
 }
 
@@ -77,32 +76,18 @@ PrefsFile& Prefs()
 
 bool WriteAll(const fs::path& path, const std::string& text)
 {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (ec) {
-        Log::Error("PlayerPrefs: cannot create " + path.parent_path().string() + ": " + ec.message());
+    try {
+        RecordFile::Save(path, "PlayerPrefs", text, &ParsePrefs);
+        return true;
+    } catch (const fs::filesystem_error& e) {
+        Log::Error("PlayerPrefs: cannot write " + path.string() + ": " + e.code().message());
         return false;
     }
-    fs::path temp = path;
-    temp += ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
-        Log::Error("PlayerPrefs: cannot write " + temp.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("PlayerPrefs: cannot write " + path.string() + ": " + std::strerror(errno));
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 void Commit()
 {
-    store.dirty = !WriteAll(store.loadedFrom, Json::Write(store.data));
+    store.dirty = !WriteAll(store.loadedFrom, Json::WriteFinite(store.data));
 }
 
 template <class T>
@@ -149,7 +134,14 @@ T Lookup(const KeyMap<T>& source, std::string_view key, D defaultValue)
 } // namespace
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Lookup(Prefs().floats, key, defaultValue); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(&PrefsFile::floats, key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    // Stored, it would read back as no value at all.
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument("PlayerPrefs: the value of \"" + std::string(key) + "\" is not a finite number");
+    }
+    Put(&PrefsFile::floats, key, value);
+}
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Lookup(Prefs().ints, key, defaultValue); }
 void PlayerPrefs::SetInt(std::string_view key, int value) { Put(&PrefsFile::ints, key, value); }
 

@@ -5,8 +5,10 @@
 namespace Engine {
 
 // Typed key-value preferences kept in "prefs.json" in the persistent data directory. Every change
-// is written through at once (temporary file, then rename); a failed write is logged and retried
-// by the next change or by Save(). A key holds one type: reading it as another gives the default.
+// is written through at once, as a RecordFile (flushed, renamed into place, its last good version
+// kept); a failed write is logged and retried by the next change or by Save(). A damaged file is
+// moved aside and its last good version read. A key holds one type: reading it as another gives
+// the default. SetFloat refuses a value that is not finite (std::invalid_argument).
 class PlayerPrefs {
 public:
     static float GetFloat(std::string_view key, float defaultValue = 0.f);

@@ -11,7 +11,20 @@
 namespace Engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), materials(other.materials), rendererBlock(other.rendererBlock), slotBlocks(other.slotBlocks) {}
+    : Behaviour(other), materials(other.materials), rendererBlock(other.rendererBlock), slotBlocks(other.slotBlocks) {
+    for (auto& slot : materials) {
+        if (!slot || !other.OwnsInstance(slot.Get())) continue;
+        auto* copy = Runtime::Current().CreateAsset<Material>(*slot);
+        copy->SetName(slot->Name());
+        instances.emplace_back(copy);
+        slot = copy;
+    }
+}
+
+void Renderer::OnDestroy() {
+    for (auto& instance : instances) Object::Destroy(instance.Get());
+    instances.clear();
+}
 
 Material* Renderer::GetSharedMaterial() const { return materials.empty() ? nullptr : materials[0].Get(); }
 

@@ -16,8 +16,12 @@ class Mesh;
 class Renderer : public Behaviour {
 public:
     Renderer() = default;
-    // A copy uses the same materials but makes its own instances when it asks for them.
+    // A copy uses the same shared materials and makes its own instances when it asks for them; a
+    // slot that holds the original's instance gets the copy's own instance of it at once.
     Renderer(const Renderer& other);
+
+    // A renderer's instances go with it.
+    void OnDestroy() override;
 
     const std::vector<Ref<Material>>& SharedMaterials() const { return materials; }
     void SetSharedMaterials(std::vector<Ref<Material>> values) { materials = std::move(values); }

@@ -94,7 +94,7 @@ TEST_F(AudioVolumeTest, ResumingFromAPauseReappliesTheStoredVolume) {
     EXPECT_NEAR(Decibels(), -20.f, 0.01f);
 }
 
-TEST_F(AudioVolumeTest, ANonFiniteVolumeIsRefusedAndAStoredOneReadsAsTheInitialValue) {
+TEST_F(AudioVolumeTest, ANonFiniteVolumeIsRefusedAndAStoredOneReadsAsTheLastGoodOrInitialValue) {
     music->SetVolume(0.25f);
     Log::Capture capture;
     music->SetVolume(std::nanf(""));
@@ -102,7 +102,9 @@ TEST_F(AudioVolumeTest, ANonFiniteVolumeIsRefusedAndAStoredOneReadsAsTheInitialV
     EXPECT_FLOAT_EQ(music->GetVolume(), 0.25f);
     // A record edited by hand: a value beyond any float.
     QuickDB::Set<TooLarge>("music_volume", {1e39});
-    EXPECT_FLOAT_EQ(music->GetVolume(), 1.f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.25f) << "the last good version";
+    QuickDB::Set<TooLarge>("other_volume", {1e39});
+    EXPECT_FLOAT_EQ(QuickDB::Get("other_volume", AudioVolumeData::SaveData{}).value, 1.f);
 }
 
 TEST_F(AudioVolumeTest, AMixerLackingTheParameterLogsAndTheManagerUnsubscribesWhenDestroyed) {

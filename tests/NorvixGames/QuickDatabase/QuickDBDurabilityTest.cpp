@@ -1,6 +1,8 @@
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
 
+#include "engine/core/PlayerPrefs.h"
+
 #include "tests/TestSupport/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,16 @@ TEST(QuickDBDurabilityTest, ASaveFlushesTheFileBeforeTheRenameAndTheDirectoryAft
     recording = false;
     EXPECT_EQ(diskCalls, (std::vector<std::string>{"fsync credit.data.tmp", "rename credit.data.tmp", "fsync QuickDB"}));
     EXPECT_EQ(QuickDB::Get("credit", Balance{}).Value, 12.f);
+}
+
+TEST(QuickDBDurabilityTest, PreferencesAreFlushedLikeRecords)
+{
+    TestSupport::TempDataDir dir;
+    recording = true;
+    diskCalls.clear();
+    Engine::PlayerPrefs::SetInt("consent", 1);
+    recording = false;
+    EXPECT_EQ(diskCalls, (std::vector<std::string>{"fsync prefs.json.tmp", "rename prefs.json.tmp", "fsync data"}));
 }
 
 } // namespace

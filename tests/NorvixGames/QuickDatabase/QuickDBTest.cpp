@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <csignal>
@@ -126,7 +127,9 @@ TEST_F(QuickDBTest, AKeyWithAndWithoutTheExtensionNameOneFile)
     EXPECT_EQ(QuickDB::Get("garage", Fallback), (Probe{3.f, 2, "b"}));
     EXPECT_TRUE(QuickDB::Has("garage.data"));
     EXPECT_TRUE(fs::exists(Db() / "garage.data"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Db()), fs::directory_iterator()), 1);
+    const auto records = std::count_if(fs::directory_iterator(Db()), fs::directory_iterator(),
+        [](const fs::directory_entry& e) { return e.path().extension() == ".data"; });
+    EXPECT_EQ(records, 1);
 }
 
 TEST_F(QuickDBTest, SlashesInAKeyMakeSubdirectories)
@@ -229,14 +232,16 @@ TEST_F(QuickDBTest, ANonFiniteFloatIsRefusedAndThePreviousRecordStays)
     EXPECT_FALSE(fs::exists(Db() / "probe.data.tmp"));
 }
 
-TEST_F(QuickDBTest, EmptyOrUnparsableFilesReadAsTheDefaultAndStayAsTheyWere)
+TEST_F(QuickDBTest, EmptyOrUnparsableFilesReadAsTheDefaultAndAreMovedAsideUnchanged)
 {
     const char* contents[] = {"", "garbage", "[1,2]", "5", "null", "\"text\"", "{\"Density\":", "{}{}", "\xEF\xBB"};
+    int n = 0;
     for (const char* text : contents) {
         WriteFile(Db() / "broken.data", text);
         EXPECT_EQ(QuickDB::Get("broken", Fallback), Fallback) << text;
-        EXPECT_EQ(ReadFile(Db() / "broken.data"), text);
-        EXPECT_TRUE(QuickDB::Has("broken"));
+        const std::string aside = ++n == 1 ? "broken.data.damaged" : "broken.data.damaged-" + std::to_string(n);
+        EXPECT_EQ(ReadFile(Db() / aside), text);
+        EXPECT_FALSE(QuickDB::Has("broken"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/QuickDatabase/QuickDBConstants.h"
+#include "engine/core/Log.h"
 #include "engine/core/WriteFaults.h"
 
 #include "tests/TestSupport/CaseName.h"
@@ -29,7 +30,6 @@ struct FaultCase {
     const char* name;
     WriteStep step;
     int error;
-    int valueAfter; // the record on disk after the failed save of 2 over 1
 };
 
 class QuickDBWriteFaultTest : public ::testing::TestWithParam<FaultCase> {
@@ -38,7 +38,7 @@ protected:
     ScopedWriteFaults faults;
 };
 
-TEST_P(QuickDBWriteFaultTest, AFailedStepThrowsItsErrorAndLeavesNoTemporaryFile)
+TEST_P(QuickDBWriteFaultTest, AFailedStepThrowsItsErrorAndLeavesTheOldRecordAndNoTemporaryFile)
 {
     const FaultCase& c = GetParam();
     QuickDB::Set("credit", Balance{1});
@@ -50,7 +50,7 @@ TEST_P(QuickDBWriteFaultTest, AFailedStepThrowsItsErrorAndLeavesNoTemporaryFile)
         EXPECT_EQ(e.code().value(), c.error);
     }
     EXPECT_EQ(WriteFaults::FaultsInjected(), 1);
-    EXPECT_EQ(QuickDB::Get("credit", Balance{}).Value, c.valueAfter);
+    EXPECT_EQ(QuickDB::Get("credit", Balance{}).Value, 1);
     EXPECT_FALSE(fs::exists(QuickDBConstants::DATABASE_PATH() / "credit.data.tmp"));
 
     QuickDB::Set("credit", Balance{3});
@@ -58,10 +58,22 @@ TEST_P(QuickDBWriteFaultTest, AFailedStepThrowsItsErrorAndLeavesNoTemporaryFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, QuickDBWriteFaultTest,
-    ::testing::Values(FaultCase{"open", WriteStep::Open, EROFS, 1}, FaultCase{"write", WriteStep::Write, ENOSPC, 1},
-        FaultCase{"fsync", WriteStep::Fsync, EIO, 1}, FaultCase{"rename", WriteStep::Rename, EACCES, 1},
-        FaultCase{"directory_fsync", WriteStep::DirectoryFsync, EIO, 2}),
+    ::testing::Values(FaultCase{"open", WriteStep::Open, EROFS}, FaultCase{"write", WriteStep::Write, ENOSPC},
+        FaultCase{"fsync", WriteStep::Fsync, EIO}, FaultCase{"rename", WriteStep::Rename, EACCES}),
     TestSupport::CaseName());
+
+TEST(QuickDBWriteFaultSeamTest, AFailedDirectoryFlushAfterTheRenameIsASaveThatIsSaidNotDurable)
+{
+    TestSupport::TempDataDir dir;
+    ScopedWriteFaults faults;
+    QuickDB::Set("credit", Balance{1});
+    WriteFaults::FailNext(WriteStep::DirectoryFsync, EIO);
+    Engine::Log::Capture log;
+    QuickDB::Set("credit", Balance{2});
+    EXPECT_EQ(QuickDB::Get("credit", Balance{}).Value, 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("power loss"));
+}
 
 TEST(QuickDBWriteFaultSeamTest, SkipCountsWritesAndEveryStaysArmedUntilCleared)
 {

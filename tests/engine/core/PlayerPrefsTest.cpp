@@ -8,6 +8,8 @@
 
 #include <bit>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <sstream>
 
 using namespace Engine;
@@ -97,13 +99,37 @@ TEST_F(PlayerPrefsTest, EachDataDirectoryHasItsOwnPreferences)
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
 }
 
-TEST_F(PlayerPrefsTest, UnreadableFileStartsEmptyWithAWarning)
+TEST_F(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndItsLastGoodVersionLoaded)
 {
     fs::create_directories(dir.DataPath());
     std::ofstream(PrefsFile()) << "{\"floats\":";
+    {
+        Log::Capture capture;
+        EXPECT_EQ(PlayerPrefs::GetFloat("x", 4.f), 4.f);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.Contains("prefs.json.damaged"));
+    }
+
+    PlayerPrefs::SetInt("consent", 1);
+    PlayerPrefs::SetInt("consent", 2);
+    std::ofstream(PrefsFile(), std::ios::trunc) << "\x01";
+    Reload();
     Log::Capture capture;
-    EXPECT_EQ(PlayerPrefs::GetFloat("x", 4.f), 4.f);
-    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("consent"), 1) << "the version before the damaged one";
+    EXPECT_TRUE(capture.Contains("last good version"));
+    std::ifstream first(dir.DataPath() / "prefs.json.damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "{\"floats\":");
+}
+
+TEST_F(PlayerPrefsTest, AFloatThatIsNotFiniteIsRefused)
+{
+    PlayerPrefs::SetFloat("odometer", 12.5f);
+    const std::string before = FileText();
+    for (const float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(PlayerPrefs::SetFloat("odometer", bad), std::invalid_argument);
+    }
+    EXPECT_EQ(PlayerPrefs::GetFloat("odometer"), 12.5f);
+    EXPECT_EQ(FileText(), before);
 }
 
 TEST_F(PlayerPrefsTest, FailedWriteIsLoggedKeepsTheOldFileAndIsRetriedBySave)

@@ -62,12 +62,16 @@ TEST_F(MaterialTest, GetMaterialInstancesOnlyTheFirstSlot) {
 TEST_F(MaterialTest, ACopiedRendererMakesItsOwnInstances) {
     auto* original = MakeRenderer();
     Material* mine = original->GetMaterial();
+    mine->SetColor(Color::Red());
     auto* copy = SceneObject::Instantiate(original);
-    EXPECT_EQ(copy->GetSharedMaterial(), mine);
+    // Its own copy of the original's instance, so that destroying the original (which takes its
+    // instances with it) leaves the copy painted.
+    EXPECT_NE(copy->GetSharedMaterial(), mine);
+    EXPECT_TRUE(Near(copy->GetSharedMaterial()->GetColor(), Color::Red()));
     Material* theirs = copy->GetMaterial();
     EXPECT_NE(theirs, mine);
     theirs->SetColor(Color::Blue());
-    EXPECT_TRUE(Near(mine->GetColor(), Color::White()));
+    EXPECT_TRUE(Near(mine->GetColor(), Color::Red()));
 }
 
 TEST_F(MaterialTest, PropertyBlocksAreKeptPerSlot) {
