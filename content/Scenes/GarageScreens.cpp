@@ -74,6 +74,12 @@ Engine::Button* CornerBack(Engine::SceneObject* content) {
     return back;
 }
 
+// The balance in the bottom right corner, which every garage screen but the preview leaves free.
+void GarageBalance(Engine::SceneObject* content) {
+    const float inset = Theme().spacing.padding;
+    Kit::CreditBalance(content, {1.f, 0.f}, {-inset, inset});
+}
+
 Engine::RectTransform* Caption(Engine::SceneObject* parent, const std::string& name, const std::string& text,
                                const std::string& entry, float width, int fontSize) {
     auto* row = Kit::Box(name, parent, {width, Theme().spacing.rowHeight * 0.6f});
@@ -250,6 +256,7 @@ void BuildVehicleSelectMenu() {
     DrawCataloguePictures();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<S>("UIVehicleSelectMenuScreen", content);
+    GarageBalance(content);
 
     // The lists on the left: a tab per kind, a grid of select buttons under each.
     auto* list = SidePanel(content, "List", Side::Left, SideWidth + 40.f)->GetSceneObject();
@@ -331,6 +338,7 @@ void BuildCustomizationMenu() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<S>("UIVehicleCustomizationMenuScreen", content);
+    GarageBalance(content);
     const Engine::Vector2 cell{160.f, 44.f};
     struct List {
         const char* name;
@@ -400,6 +408,7 @@ constexpr float Inner = SideWidth - 48.f;
 void BuildLightColorEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UILightColorCustomizationScreen>("UILightColorCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Light Colour", "LightColor", 420.f, rows);
     screen->colorPicker = Picker(panel, Inner);
@@ -415,6 +424,7 @@ void BuildMaterialColorEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIMaterialColorCustomizationScreen>("UIMaterialColorCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Paint", "PaintColor", PanelHeight, rows);
     screen->colorPicker = Picker(panel, Inner);
@@ -452,6 +462,7 @@ void BuildVisualEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIVisualCustomizationScreen>("UIVisualCustomizationScreen", content);
+    GarageBalance(content);
     // A bar at the bottom centre: previous, the price, next.
     const float inset = theme.spacing.padding * 0.5f;
     auto* bar = Kit::Panel("Bar", content, {620.f, theme.spacing.rowHeight + theme.spacing.padding});
@@ -504,6 +515,7 @@ void BuildWheelSettingsEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIWheelSettingsCustomizationScreen>("UIWheelSettingsCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Suspension", "Suspension", PanelHeight, rows);
     auto* allAxles = CompactSlider(panel, "AllAxles", "All axles", "AllAxles", Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
@@ -531,6 +543,7 @@ void BuildLicensePlateEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UILicensePlateCustomizationScreen>("UILicensePlateCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Licence Plate", "PlateText", 200.f, rows);
     auto* field = Engine::UI::CreateInputField("PlateText", panel);

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 
 namespace Content {
 
@@ -46,6 +47,7 @@ struct SpinReward {
     int chance;
 };
 const SpinReward SpinRewards[] = {{100, 4}, {250, 3}, {500, 2}, {1000, 1}};
+constexpr float WheelRadius = 150.f;
 
 Engine::RectTransform* BackButton(Engine::SceneObject* content, Engine::Ref<Engine::Button>& field) {
     field = Kit::Button(content, "Back", "Back", "Back");
@@ -75,6 +77,7 @@ void BuildMainMenu() {
     };
     auto column = [&](const std::vector<Entry>& entries) { return Kit::Buttons(screen, content, entries); };
     Kit::StackDown({Kit::Title(content, "Drive", "GameTitle")}, Top);
+    Kit::CreditBalance(content, {1.f, 1.f}, {-UITheme::Current().spacing.padding, -UITheme::Current().spacing.padding});
     Kit::StackDown(column(boxes), Top - 120.f, -columnX);
     Kit::StackDown(column(panels), Top - 120.f, columnX);
 }
@@ -141,19 +144,31 @@ void BuildDailySpin() {
     Kit::Backdrop(content, true);
     const UITheme& theme = UITheme::Current();
     auto* title = Kit::Title(content, "Daily Spin", "DailySpin");
-    auto* wheelRect = Kit::Box("Wheel", content, {300.f, 300.f});
-    auto* spinner = Kit::Box("Spinner", wheelRect->GetSceneObject(), {300.f, 300.f});
+    auto* wheelRect = Kit::Box("Wheel", content, {WheelRadius * 2.f, WheelRadius * 2.f});
+    auto* spinner = Kit::Box("Spinner", wheelRect->GetSceneObject(), {WheelRadius * 2.f, WheelRadius * 2.f});
     auto* disc = spinner->GetSceneObject()->AddComponent<Engine::Image>();
     disc->SetSprite(UITheme::CircleSprite());
     disc->SetColor(theme.palette.panel);
     auto* wheel = wheelRect->GetSceneObject()->AddComponent<FortuneWheel>();
     wheel->spinner = spinner;
     const int count = static_cast<int>(std::size(SpinRewards));
+    // The lines between the sectors turn with the wheel; drawn first, under the amounts.
+    for (int i = 0; i < count; ++i) {
+        auto* line = Engine::UI::CreateUIObject("Sector Line " + std::to_string(i), spinner->GetSceneObject());
+        line->SetPivot({0.5f, 0.f});
+        line->SetSizeDelta({3.f, WheelRadius});
+        line->SetAnchoredPosition({0.f, 0.f});
+        // Clockwise on screen is a negative turn.
+        line->SetLocalEulerAngles({0.f, 0.f, -(FortuneWheel::ItemAngle(i, count, 0.5f) + 180.f / count)});
+        auto* image = line->GetSceneObject()->AddComponent<Engine::Image>();
+        image->SetColor(theme.palette.textMuted);
+        image->SetRaycastTarget(false);
+    }
     for (int i = 0; i < count; ++i) {
         const auto& reward = SpinRewards[i];
         auto* sector = Kit::Box("Reward " + std::to_string(reward.credit), spinner->GetSceneObject(), {120.f, 40.f});
         const float angle = FortuneWheel::ItemAngle(i, count, 0.5f) * 3.14159265f / 180.f;
-        sector->SetAnchoredPosition({std::sin(angle) * 95.f, std::cos(angle) * 95.f});
+        sector->SetAnchoredPosition({std::sin(angle) * WheelRadius * 0.62f, std::cos(angle) * WheelRadius * 0.62f});
         Kit::Label(sector->GetSceneObject(), std::to_string(reward.credit), theme.fontSizes.button)->SetColor(
             theme.palette.accent);
         auto* item = sector->GetSceneObject()->AddComponent<FortuneWheelItem>();
@@ -163,6 +178,13 @@ void BuildDailySpin() {
             screen, [credit](Project::UIDailySpinMenuScreen* s) { s->GiveCredit(credit); });
         wheel->rewardItems.push_back(item);
     }
+    // The pointer stands over the wheel's top, where the winning sector stops.
+    auto* pointer = Kit::Pinned("Pointer", wheelRect->GetSceneObject(), {0.5f, 1.f}, {0.f, 12.f}, {40.f, 40.f});
+    Kit::Label(pointer->GetSceneObject(), "\u25BC", theme.fontSizes.button)->SetColor(theme.palette.accent);
+    auto* result = Kit::Box("Result", content, {Kit::RowWidth(), 40.f});
+    screen->resultText = Kit::Label(result->GetSceneObject(), "", theme.fontSizes.body);
+    screen->resultText->SetColor(theme.palette.accent);
+    Kit::CreditBalance(content, {1.f, 1.f}, {-theme.spacing.padding, -theme.spacing.padding});
     // Ready once a day: the face shows "Spin" when ready, else the time left.
     auto* spin = Kit::Button(content, "Spin", "", {});
     auto* ready = Kit::Box("Ready", spin->GetSceneObject(), Kit::RectOf(spin)->SizeDelta());
@@ -176,7 +198,7 @@ void BuildDailySpin() {
     spinButton->readyStatePanel = ready->GetSceneObject();
     spinButton->defaultStatePanel = waiting->GetSceneObject();
     auto* back = BackButton(content, screen->backButton);
-    Kit::StackDown({title, wheelRect, Kit::RectOf(spin), back}, Top + 60.f);
+    Kit::StackDown({title, wheelRect, result, Kit::RectOf(spin), back}, Top + 60.f);
 }
 
 void BuildCarRepairing() {

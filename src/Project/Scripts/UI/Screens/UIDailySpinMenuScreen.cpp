@@ -3,6 +3,7 @@
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "engine/core/Log.h"
+#include "engine/localization/LocalizedString.h"
 
 namespace Project {
 
@@ -10,10 +11,21 @@ void UIDailySpinMenuScreen::Start() {
     if (backButton) backButton->OnClick.AddListener(this, &UIDailySpinMenuScreen::BackPreviousScreen);
 }
 
+void UIDailySpinMenuScreen::OnScreenLoad() {
+    UIScreen::OnScreenLoad();
+    if (resultText) resultText->SetText("");
+}
+
 void UIDailySpinMenuScreen::GiveCredit(int amount) {
-    if (auto* currency = NorvixGames::CurrencySystem::GameCurrencySettings::Instance())
-        currency->Credit.Increase(static_cast<float>(amount), true);
+    auto* currency = NorvixGames::CurrencySystem::GameCurrencySettings::Instance();
+    if (currency) currency->Credit.Increase(static_cast<float>(amount), true);
     else Engine::Log::Error("No currency settings to add the spin's credit to.");
+    if (resultText) {
+        Engine::LocalizedString line("UI", "SpinResult");
+        line.AddVariable("amount", currency ? currency->Credit.ToStringVal(static_cast<float>(amount), false, false, true)
+                                            : std::to_string(amount));
+        resultText->SetText(line.GetLocalizedString());
+    }
     NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
 }
 
