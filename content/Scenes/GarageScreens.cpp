@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "NorvixGames/Utilities/ComponentExtensions.h"
 #include "NorvixGames/VixGUI/BuyButton.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/ControlsSlider.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -558,6 +560,9 @@ void BuildLicensePlateEditor() {
         text->SetAlignment(Engine::TextAnchor::MiddleCenter);
         text->SetColor({0.05f, 0.05f, 0.1f, 1.f});
     }
+    if (auto* hint = dynamic_cast<Engine::Text*>(field->Placeholder()))
+        NorvixGames::Utilities::ComponentExtensions::GetOrAddLocalizedTextEvent(hint)->StringReference().SetReference(
+            "UI", "PlateHint");
     screen->inputField = field;
     rows.push_back(Kit::RectOf(field));
     Kit::StackDown(rows, TopOf(panel));

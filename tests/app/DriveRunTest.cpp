@@ -336,7 +336,7 @@ constexpr const char* MenuTour =
     "at 183 release Pause\n"
     "at 210 click 816 378\n"
     "at 240 capture daily-spin.png\n"
-    "at 242 click 640 162\n"
+    "at 242 click 640 106\n"
     "at 270 click 816 298\n"
     "at 300 capture tutorial.png\n"
     "at 302 click 640 242\n"
