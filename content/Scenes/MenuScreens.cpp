@@ -124,7 +124,8 @@ void BuildTutorial() {
     const char* lines[][2] = {
         {"W / S or the pedals: drive and brake", "TutorialDrive"},
         {"A / D or the wheel: steer", "TutorialSteer"},
-        {"F near a car: get in or out", "TutorialInteract"},
+        {"F near a car: get in", "TutorialInteract"},
+        {"Get out: O opens the door, then F or Get off", "TutorialGetOut"},
         {"Esc: pause", "TutorialPause"},
     };
     for (const auto& line : lines) {

@@ -65,7 +65,7 @@ void BuildLocalizationMenuScreen() {
     ScreenKit::StackDown(rows, 232.f);
 }
 
-// Short messages over every screen, under the top edge; they take no pointer, so nothing under them
+// Short messages over every screen, above the middle, clear of the balances; they take no pointer, so nothing under them
 // stops working while one shows.
 void BuildToasts() {
     using namespace NorvixGames::VixGUI;
@@ -75,7 +75,7 @@ void BuildToasts() {
     canvas->SetSortingOrder(100);
     auto* object = canvas->GetSceneObject();
     object->SetActive(false);
-    auto* area = ScreenKit::Pinned("Messages", object, {0.5f, 1.f}, {0.f, -96.f}, {640.f, 200.f});
+    auto* area = ScreenKit::Pinned("Messages", object, {0.5f, 1.f}, {0.f, -224.f}, {640.f, 200.f});
     auto* layout = area->GetSceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
     layout->SetSpacing(8.f);
     layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
@@ -117,6 +117,7 @@ static const bool registered = [] {
         BuildGarageScreens();
         BuildGlobalAdManagers();
         BuildToasts();
+        BuildAdsStandIn();
         Engine::UI::CreateEventSystem();
     });
     return true;

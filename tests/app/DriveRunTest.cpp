@@ -339,7 +339,7 @@ constexpr const char* MenuTour =
     "at 242 click 640 106\n"
     "at 270 click 816 298\n"
     "at 300 capture tutorial.png\n"
-    "at 302 click 640 242\n"
+    "at 302 click 640 178\n"
     "at 330 click 464 458\n"
     "at 360 capture map-select.png\n"
     "at 362 press Pause\n"

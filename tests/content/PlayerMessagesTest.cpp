@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
+#include "NorvixGames/Monetization/GlobalInterstitialAdManager.h"
+#include "NorvixGames/Monetization/GlobalRewardedAdManager.h"
 #include "NorvixGames/TimedRewardSystem/FortuneWheel.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationManager.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
@@ -23,6 +25,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/localization/LocalizeStringEvent.h"
+#include "engine/services/AdsBannerView.h"
+#include "engine/services/AdsService.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -157,6 +162,112 @@ TEST_F(PlayerMessagesTest, TheSpinsResultLineNamesTheAmountPaidAndTheBalanceShow
     EXPECT_EQ(screen->resultText->GetText(), "You won " + Credit().ToStringVal(paid, false, false, true) + " Credit");
     EXPECT_EQ(Balance(Spin), Credit().ToStringVal(paid, true, true, true));
     EXPECT_EQ(CurrentScreen(), Spin) << "the player is still on the spin";
+}
+
+Engine::SceneObject* TestAd(const std::string& path) {
+    auto* root = Engine::SceneObject::Find("TestAds");
+    return root ? root->FindChild(path) : nullptr;
+}
+bool Shown(Engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+TEST_F(PlayerMessagesTest, AnInterstitialCoversTheScreenAndOffersItsCloseButtonAfterItsDelay) {
+    auto& ads = Engine::AdsService::Get();
+    ASSERT_TRUE(runtime->RunUntil([] { return NorvixGames::Monetization::GlobalInterstitialAdManager::CanShow(); }, 5.f));
+    EXPECT_FALSE(Shown(TestAd("FullScreen")));
+    NorvixGames::Monetization::GlobalInterstitialAdManager::Show();
+    Step();
+    ASSERT_TRUE(ads.IsFullScreenAdOpen());
+    EXPECT_TRUE(Shown(TestAd("FullScreen")));
+    EXPECT_EQ(TextOf(TestAd("FullScreen/Picture/Title")), "Test ad");
+    EXPECT_FALSE(Shown(TestAd("FullScreen/Picture/Rewarded")));
+    EXPECT_FALSE(Shown(TestAd("FullScreen/Close"))) << "no way out before the delay";
+
+    // The menu under the ad takes no click.
+    Click("UIMainMenuScreen", "Play");
+    EXPECT_EQ(CurrentScreen(), "UIMainMenuScreen");
+
+    runtime->RunFor(0.7f);
+    ASSERT_TRUE(ads.IsFullScreenAdOpen());
+    EXPECT_TRUE(Shown(TestAd("FullScreen/Close")));
+    auto* close = TestAd("FullScreen/Close");
+    std::array<Engine::Vector3, 4> corners;
+    dynamic_cast<Engine::RectTransform*>(close->GetTransform())->GetWorldCorners(corners);
+    const Engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    Engine::EventSystem::Current()->PointerDown(7, centre);
+    Engine::EventSystem::Current()->PointerUp(7, centre);
+    Step();
+    Step();
+    EXPECT_FALSE(ads.IsFullScreenAdOpen());
+    EXPECT_FALSE(Shown(TestAd("FullScreen")));
+}
+
+TEST_F(PlayerMessagesTest, ARewardedAdCountsDownAndClosingItEarlyGivesNothing) {
+    auto& ads = Engine::AdsService::Get();
+    ASSERT_TRUE(runtime->RunUntil([] { return NorvixGames::Monetization::GlobalRewardedAdManager::IsReady(); }, 5.f));
+    int rewards = 0;
+    NorvixGames::Monetization::GlobalRewardedAdManager::Show([&](const std::string&, double) { ++rewards; });
+    Step();
+    ASSERT_TRUE(ads.IsFullScreenAdOpen());
+    EXPECT_TRUE(Shown(TestAd("FullScreen/Picture/Rewarded")));
+    EXPECT_EQ(TextOf(TestAd("FullScreen/Picture/Rewarded")), "Reward in 2 s");
+    EXPECT_TRUE(Shown(TestAd("FullScreen/Close"))) << "a rewarded ad can be left at once";
+    runtime->RunFor(1.2f);
+    EXPECT_EQ(TextOf(TestAd("FullScreen/Picture/Rewarded")), "Reward in 1 s");
+    ads.CloseOpenAd();
+    runtime->RunFor(0.2f);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(Shown(TestAd("FullScreen")));
+}
+
+TEST_F(PlayerMessagesTest, AShownBannerIsDrawnAtItsEdgeAndSize) {
+    auto banner = Engine::AdsBannerView::Create("test-banner", Engine::AdSize::Banner(), Engine::AdPosition::Top);
+    banner->LoadAd({});
+    banner->Show();
+    ASSERT_TRUE(runtime->RunUntil([&] { return banner->IsVisible(); }, 2.f));
+    Step();
+    auto* drawn = TestAd("Banner");
+    ASSERT_TRUE(Shown(drawn));
+    auto* rect = dynamic_cast<Engine::RectTransform*>(drawn->GetTransform());
+    EXPECT_EQ(rect->SizeDelta(), (Engine::Vector2{640.f, 100.f}));
+    EXPECT_EQ(rect->AnchorMin(), (Engine::Vector2{0.5f, 1.f}));
+    EXPECT_EQ(TextOf(drawn), "Test ad");
+    EXPECT_FALSE(Shown(TestAd("FullScreen")));
+    // A banner covers only its strip: the menu still works.
+    Click("UIMainMenuScreen", "Play");
+    EXPECT_EQ(CurrentScreen(), "UIMapSelectMenuScreen");
+    banner->Hide();
+    Step();
+    EXPECT_FALSE(Shown(drawn));
+}
+
+// Pictures of what the player is told, in English and in German (kept with DRIVE_SCREEN_CAPTURES).
+TEST_F(PlayerMessagesTest, TheMessagesAreDrawnInEnglishAndGerman) {
+    for (const char* code : {"en", "de"}) {
+        const std::string language = code;
+        NorvixGames::VixGUI::LocalizationManager::SelectLocale(Engine::LocaleIdentifier{code});
+        Credit().SetValue(1000.f);
+        Open<UIMainMenuScreen>();
+        CapturePicture("messages-" + language + "-main-menu");
+        ChooseCoupeAndBuy();
+        CapturePicture("messages-" + language + "-refused-purchase");
+        Open<UIDailySpinMenuScreen>();
+        ViewportManager::GetScreen<UIDailySpinMenuScreen>()->GiveCredit(500);
+        CapturePicture("messages-" + language + "-spin-result");
+        Open<UIPlayMenuScreen>();
+        CapturePicture("messages-" + language + "-play-screen");
+        if (runtime->RunUntil([] { return NorvixGames::Monetization::GlobalRewardedAdManager::IsReady(); }, 5.f)) {
+            NorvixGames::Monetization::GlobalRewardedAdManager::Show([](const std::string&, double) {});
+            Step();
+            auto* picture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+            Engine::Object::Destroy(picture);
+            if (const char* keep = std::getenv("DRIVE_SCREEN_CAPTURES"))
+                Engine::ScreenCapture::CaptureScreenshot(
+                    (std::filesystem::path(keep) / ("messages-" + language + "-rewarded-ad.png")).string());
+            Engine::AdsService::Get().CloseOpenAd();
+            runtime->RunFor(0.5f);
+        }
+        runtime->RunFor(4.f);
+    }
 }
 
 // Every worded text of the interface is bound to a table entry, and every bound entry exists in
