@@ -47,7 +47,8 @@ struct SpinReward {
     int chance;
 };
 const SpinReward SpinRewards[] = {{100, 4}, {250, 3}, {500, 2}, {1000, 1}};
-constexpr float WheelRadius = 150.f;
+// The result line under the wheel fits where a larger wheel would reach, so Spin and Back stay put.
+constexpr float WheelRadius = 122.f;
 
 Engine::RectTransform* BackButton(Engine::SceneObject* content, Engine::Ref<Engine::Button>& field) {
     field = Kit::Button(content, "Back", "Back", "Back");
@@ -120,7 +121,8 @@ void BuildTutorial() {
     auto* screen = Kit::MakeScreen<Project::UITutorialMenuScreen>("UITutorialMenuScreen", content);
     Kit::Backdrop(content, true);
     const UITheme& theme = UITheme::Current();
-    std::vector<Engine::RectTransform*> rows{Kit::Title(content, "How to Play", "Tutorial")};
+    auto* title = Kit::Title(content, "How to Play", "Tutorial");
+    std::vector<Engine::RectTransform*> rows;
     const char* lines[][2] = {
         {"W / S or the pedals: drive and brake", "TutorialDrive"},
         {"A / D or the wheel: steer", "TutorialSteer"},
@@ -133,8 +135,11 @@ void BuildTutorial() {
         Kit::Label(row->GetSceneObject(), line[0], theme.fontSizes.body, line[1]);
         rows.push_back(row);
     }
-    rows.push_back(BackButton(content, screen->backButton));
-    Kit::StackDown(rows, Top);
+    // The lines sit close, so Back keeps its place under them.
+    const float gap = theme.spacing.gap;
+    const float linesTop = Kit::StackDown({title}, Top) - gap;
+    const float linesBottom = Kit::StackDown(rows, linesTop, 0.f, 0.f);
+    Kit::StackDown({BackButton(content, screen->backButton)}, linesBottom - gap);
 }
 
 // The wheel: one sector per reward, each granting its credit through the screen.
@@ -169,7 +174,7 @@ void BuildDailySpin() {
         const auto& reward = SpinRewards[i];
         auto* sector = Kit::Box("Reward " + std::to_string(reward.credit), spinner->GetSceneObject(), {120.f, 40.f});
         const float angle = FortuneWheel::ItemAngle(i, count, 0.5f) * 3.14159265f / 180.f;
-        sector->SetAnchoredPosition({std::sin(angle) * WheelRadius * 0.62f, std::cos(angle) * WheelRadius * 0.62f});
+        sector->SetAnchoredPosition({std::sin(angle) * WheelRadius * 0.6f, std::cos(angle) * WheelRadius * 0.6f});
         Kit::Label(sector->GetSceneObject(), std::to_string(reward.credit), theme.fontSizes.button)->SetColor(
             theme.palette.accent);
         auto* item = sector->GetSceneObject()->AddComponent<FortuneWheelItem>();
