@@ -8,6 +8,8 @@
 #include "NorvixGames/Navigators/UIOnScreenNavigationMarker.h"
 #include "Project/Scripts/InteractionAreas/MapSelectionArea.h"
 #include "Project/Scripts/Managers/GameManager.h"
+#include "NorvixGames/PhotoMode/PhotoMode.h"
+#include "content/Scenes/PhotoModeObjects.h"
 #include "Project/Scripts/Managers/GarageSceneManager.h"
 #include "Project/Scripts/Managers/ShowroomSceneManager.h"
 #include "Project/Scripts/Player/PlayerController.h"
@@ -237,6 +239,8 @@ void Build() {
     game->playerController = SceneKit::Player(world, S::PlayerStart, S::PlayerStartYaw);
     game->playerVehicleSpawner = SceneKit::VehicleSpawner(world, S::CarPosition, S::CarYaw);
     game->globalOrbitCamera = OrbitCamera();
+    // The preview's Photo Mode button takes its pictures here.
+    game->photoMode = PhotoModeObjects::Build(game, game->playerController->PlayerCamera->GetTransform());
     Garage(world);
     SceneObject::Create("ShowroomSceneManager")->AddComponent<Project::ShowroomSceneManager>();
     SceneObject::Create("SpawnedVehicleReport")->AddComponent<SpawnedVehicleReport>();
