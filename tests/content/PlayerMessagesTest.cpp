@@ -94,8 +94,16 @@ TEST_F(PlayerMessagesTest, TheBalanceOnEveryScreenFollowsAPurchaseAndAReward) {
     Credit().SetValue(30000.f);
     EXPECT_EQ(Balance("UIMainMenuScreen"), "30,000 CR");
 
+    auto coupeButton = [] {
+        for (auto& button : ViewportManager::GetScreen<UIVehicleSelectMenuScreen>()->VehicleButtons())
+            if (button->Entry() == VehicleGarageData::Instance()->FindVehicle("vehicle_coupe")) return button.Get();
+        return static_cast<UIVehicleSelectButton*>(nullptr);
+    };
     ChooseCoupeAndBuy();
     EXPECT_EQ(Balance(Catalogue), "5,000 CR") << "the coupe costs 25,000";
+    ASSERT_NE(coupeButton(), nullptr);
+    EXPECT_FALSE(coupeButton()->newIndicator->ActiveSelf()) << "a bought car is no longer new";
+    EXPECT_TRUE(coupeButton()->purchasedIndicator->ActiveSelf());
 
     Open<UIDailySpinMenuScreen>();
     ViewportManager::GetScreen<UIDailySpinMenuScreen>()->GiveCredit(500);
@@ -267,6 +275,17 @@ TEST_F(PlayerMessagesTest, TheMessagesAreDrawnInEnglishAndGerman) {
             runtime->RunFor(0.5f);
         }
         runtime->RunFor(4.f);
+    }
+    Engine::SceneManager::LoadScene(Content::MapScene::Name);
+    ASSERT_TRUE(runtime->RunUntil(
+        [] { return Engine::SceneManager::GetActiveScene().Name() == Content::MapScene::Name && GameManager::PlayerVehicle(); },
+        10.f));
+    runtime->RunFor(2.f);
+    CloseTestAd();
+    for (const char* code : {"en", "de"}) {
+        NorvixGames::VixGUI::LocalizationManager::SelectLocale(Engine::LocaleIdentifier{code});
+        Open<UIPlayMenuScreen>();
+        CapturePicture(std::string("messages-") + code + "-map-play-screen");
     }
 }
 
