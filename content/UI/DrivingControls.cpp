@@ -49,7 +49,8 @@ void AxisButton(Engine::SceneObject* parent, const std::string& label, Input inp
     auto* control = rect->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
     control->inputName = Name(input);
     control->axisValue = axis;
-    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption, EntryOf(label));
+    // One word on one line: a word too long for the key shows as cut, never broken in two.
+    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption, EntryOf(label))->SetWrap(false);
 }
 
 // A slider that feeds its axis while it is pushed and springs back to rest when let go.

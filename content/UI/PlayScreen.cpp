@@ -86,7 +86,8 @@ Engine::RectTransform* Control(Engine::SceneObject* parent, const std::string& l
     auto* control = rect->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
     control->inputName = input;
     control->axisValue = axis;
-    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption, entry ? entry : "");
+    // One word on one line: a word too long for the key shows as cut, never broken in two.
+    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption, entry ? entry : "")->SetWrap(false);
     return rect;
 }
 
