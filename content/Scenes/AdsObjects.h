@@ -7,5 +7,7 @@ void BuildPrimaryAdsManager();
 // The interstitial pacer and the rewarded entry point, placed in the interface scene so that
 // they live for the whole run.
 void BuildGlobalAdManagers();
+// The simulated ads drawn on screen as the real ones would be, over every screen.
+void BuildAdsStandIn();
 
 } // namespace Content

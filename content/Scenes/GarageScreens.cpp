@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "NorvixGames/Utilities/ComponentExtensions.h"
 #include "NorvixGames/VixGUI/BuyButton.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/ControlsSlider.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -73,6 +75,12 @@ Engine::Button* CornerBack(Engine::SceneObject* content) {
     auto* back = Kit::Button(content, "Back", "Back", "Back", {200.f, theme.spacing.rowHeight});
     Kit::Pin(Kit::RectOf(back), {0.f, 0.f}, {theme.spacing.padding, theme.spacing.padding});
     return back;
+}
+
+// The balance in the bottom right corner, which every garage screen but the preview leaves free.
+void GarageBalance(Engine::SceneObject* content) {
+    const float inset = Theme().spacing.padding;
+    Kit::CreditBalance(content, {1.f, 0.f}, {-inset, inset});
 }
 
 Engine::RectTransform* Caption(Engine::SceneObject* parent, const std::string& name, const std::string& text,
@@ -245,6 +253,7 @@ void BuildVehicleSelectMenu() {
     DrawCataloguePictures();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<S>("UIVehicleSelectMenuScreen", content);
+    GarageBalance(content);
 
     // The lists on the left: a tab per kind, a grid of select buttons under each.
     auto* list = SidePanel(content, "List", Side::Left, SideWidth + 40.f)->GetSceneObject();
@@ -326,6 +335,7 @@ void BuildCustomizationMenu() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<S>("UIVehicleCustomizationMenuScreen", content);
+    GarageBalance(content);
     const Engine::Vector2 cell{160.f, 44.f};
     struct List {
         const char* name;
@@ -395,6 +405,7 @@ constexpr float Inner = SideWidth - 48.f;
 void BuildLightColorEditor() {
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UILightColorCustomizationScreen>("UILightColorCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Light Colour", "LightColor", 420.f, rows);
     screen->colorPicker = Picker(panel, Inner);
@@ -410,6 +421,7 @@ void BuildMaterialColorEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIMaterialColorCustomizationScreen>("UIMaterialColorCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Paint", "PaintColor", PanelHeight, rows);
     screen->colorPicker = Picker(panel, Inner);
@@ -447,6 +459,7 @@ void BuildVisualEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIVisualCustomizationScreen>("UIVisualCustomizationScreen", content);
+    GarageBalance(content);
     // A bar at the bottom centre: previous, the price, next.
     const float inset = theme.spacing.padding * 0.5f;
     auto* bar = Kit::Panel("Bar", content, {620.f, theme.spacing.rowHeight + theme.spacing.padding});
@@ -511,6 +524,7 @@ void BuildWheelSettingsEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UIWheelSettingsCustomizationScreen>("UIWheelSettingsCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Suspension", "Suspension", PanelHeight, rows);
     auto* allAxles = CompactSlider(panel, "AllAxles", "All axles", "AllAxles", Inner, theme.spacing.rowHeight * 0.75f, "%.2f");
@@ -538,6 +552,7 @@ void BuildLicensePlateEditor() {
     const UITheme& theme = Theme();
     Engine::SceneObject* content = nullptr;
     auto* screen = Kit::MakeScreen<Project::UILicensePlateCustomizationScreen>("UILicensePlateCustomizationScreen", content);
+    GarageBalance(content);
     std::vector<Engine::RectTransform*> rows;
     auto* panel = EditorPanel(content, "Licence Plate", "PlateText", 200.f, rows);
     auto* field = Engine::UI::CreateInputField("PlateText", panel);
@@ -552,6 +567,9 @@ void BuildLicensePlateEditor() {
         text->SetAlignment(Engine::TextAnchor::MiddleCenter);
         text->SetColor({0.05f, 0.05f, 0.1f, 1.f});
     }
+    if (auto* hint = dynamic_cast<Engine::Text*>(field->Placeholder()))
+        NorvixGames::Utilities::ComponentExtensions::GetOrAddLocalizedTextEvent(hint)->StringReference().SetReference(
+            "UI", "PlateHint");
     screen->inputField = field;
     rows.push_back(Kit::RectOf(field));
     Kit::StackDown(rows, TopOf(panel));

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 
 namespace Content {
 
@@ -47,6 +48,8 @@ struct SpinReward {
     int chance;
 };
 const SpinReward SpinRewards[] = {{100, 4}, {250, 3}, {500, 2}, {1000, 1}};
+// The result line under the wheel fits where a larger wheel would reach, so Spin and Back stay put.
+constexpr float WheelRadius = 122.f;
 
 Engine::RectTransform* BackButton(Engine::SceneObject* content, Engine::Ref<Engine::Button>& field) {
     field = Kit::Button(content, "Back", "Back", "Back");
@@ -76,6 +79,7 @@ void BuildMainMenu() {
     };
     auto column = [&](const std::vector<Entry>& entries) { return Kit::Buttons(screen, content, entries); };
     Kit::StackDown({Kit::Title(content, "Drive", "GameTitle")}, Top);
+    Kit::CreditBalance(content, {1.f, 1.f}, {-UITheme::Current().spacing.padding, -UITheme::Current().spacing.padding});
     Kit::StackDown(column(boxes), Top - 120.f, -columnX);
     Kit::StackDown(column(panels), Top - 120.f, columnX);
 }
@@ -118,11 +122,13 @@ void BuildTutorial() {
     auto* screen = Kit::MakeScreen<Project::UITutorialMenuScreen>("UITutorialMenuScreen", content);
     Kit::Backdrop(content, true);
     const UITheme& theme = UITheme::Current();
-    std::vector<Engine::RectTransform*> rows{Kit::Title(content, "How to Play", "Tutorial")};
+    auto* title = Kit::Title(content, "How to Play", "Tutorial");
+    std::vector<Engine::RectTransform*> rows;
     const char* lines[][2] = {
         {"W / S or the pedals: drive and brake", "TutorialDrive"},
         {"A / D or the wheel: steer", "TutorialSteer"},
-        {"F near a car: get in or out", "TutorialInteract"},
+        {"F near a car: get in", "TutorialInteract"},
+        {"Get out: O opens the door, then F or Get off", "TutorialGetOut"},
         {"Esc: pause", "TutorialPause"},
     };
     for (const auto& line : lines) {
@@ -130,8 +136,11 @@ void BuildTutorial() {
         Kit::Label(row->GetSceneObject(), line[0], theme.fontSizes.body, line[1]);
         rows.push_back(row);
     }
-    rows.push_back(BackButton(content, screen->backButton));
-    Kit::StackDown(rows, Top);
+    // The lines sit close, so Back keeps its place under them.
+    const float gap = theme.spacing.gap;
+    const float linesTop = Kit::StackDown({title}, Top) - gap;
+    const float linesBottom = Kit::StackDown(rows, linesTop, 0.f, 0.f);
+    Kit::StackDown({BackButton(content, screen->backButton)}, linesBottom - gap);
 }
 
 // The wheel: one sector per reward, each granting its credit through the screen.
@@ -142,8 +151,8 @@ void BuildDailySpin() {
     Kit::Backdrop(content, true);
     const UITheme& theme = UITheme::Current();
     auto* title = Kit::Title(content, "Daily Spin", "DailySpin");
-    auto* wheelRect = Kit::Box("Wheel", content, {300.f, 300.f});
-    auto* spinner = Kit::Box("Spinner", wheelRect->GetSceneObject(), {300.f, 300.f});
+    auto* wheelRect = Kit::Box("Wheel", content, {WheelRadius * 2.f, WheelRadius * 2.f});
+    auto* spinner = Kit::Box("Spinner", wheelRect->GetSceneObject(), {WheelRadius * 2.f, WheelRadius * 2.f});
     auto* disc = spinner->GetSceneObject()->AddComponent<Engine::Image>();
     disc->SetSprite(UITheme::CircleSprite());
     disc->SetColor(theme.palette.panel);
@@ -151,11 +160,23 @@ void BuildDailySpin() {
     wheel->spinner = spinner;
     wheel->spinAudio = GameSounds::Effect("UIClick", 0.7f);
     const int count = static_cast<int>(std::size(SpinRewards));
+    // The lines between the sectors turn with the wheel; drawn first, under the amounts.
+    for (int i = 0; i < count; ++i) {
+        auto* line = Engine::UI::CreateUIObject("Sector Line " + std::to_string(i), spinner->GetSceneObject());
+        line->SetPivot({0.5f, 0.f});
+        line->SetSizeDelta({3.f, WheelRadius});
+        line->SetAnchoredPosition({0.f, 0.f});
+        // Clockwise on screen is a negative turn.
+        line->SetLocalEulerAngles({0.f, 0.f, -(FortuneWheel::ItemAngle(i, count, 0.5f) + 180.f / count)});
+        auto* image = line->GetSceneObject()->AddComponent<Engine::Image>();
+        image->SetColor(theme.palette.textMuted);
+        image->SetRaycastTarget(false);
+    }
     for (int i = 0; i < count; ++i) {
         const auto& reward = SpinRewards[i];
         auto* sector = Kit::Box("Reward " + std::to_string(reward.credit), spinner->GetSceneObject(), {120.f, 40.f});
         const float angle = FortuneWheel::ItemAngle(i, count, 0.5f) * 3.14159265f / 180.f;
-        sector->SetAnchoredPosition({std::sin(angle) * 95.f, std::cos(angle) * 95.f});
+        sector->SetAnchoredPosition({std::sin(angle) * WheelRadius * 0.6f, std::cos(angle) * WheelRadius * 0.6f});
         Kit::Label(sector->GetSceneObject(), std::to_string(reward.credit), theme.fontSizes.button)->SetColor(
             theme.palette.accent);
         auto* item = sector->GetSceneObject()->AddComponent<FortuneWheelItem>();
@@ -167,6 +188,13 @@ void BuildDailySpin() {
             screen, [credit](Project::UIDailySpinMenuScreen* s) { s->GiveCredit(credit); });
         wheel->rewardItems.push_back(item);
     }
+    // The pointer stands over the wheel's top, where the winning sector stops.
+    auto* pointer = Kit::Pinned("Pointer", wheelRect->GetSceneObject(), {0.5f, 1.f}, {0.f, 12.f}, {40.f, 40.f});
+    Kit::Label(pointer->GetSceneObject(), "\u25BC", theme.fontSizes.button)->SetColor(theme.palette.accent);
+    auto* result = Kit::Box("Result", content, {Kit::RowWidth(), 40.f});
+    screen->resultText = Kit::Label(result->GetSceneObject(), "", theme.fontSizes.body);
+    screen->resultText->SetColor(theme.palette.accent);
+    Kit::CreditBalance(content, {1.f, 1.f}, {-theme.spacing.padding, -theme.spacing.padding});
     // Ready once a day: the face shows "Spin" when ready, else the time left.
     auto* spin = Kit::Button(content, "Spin", "", {});
     auto* ready = Kit::Box("Ready", spin->GetSceneObject(), Kit::RectOf(spin)->SizeDelta());
@@ -181,7 +209,7 @@ void BuildDailySpin() {
     spinButton->readyStatePanel = ready->GetSceneObject();
     spinButton->defaultStatePanel = waiting->GetSceneObject();
     auto* back = BackButton(content, screen->backButton);
-    Kit::StackDown({title, wheelRect, Kit::RectOf(spin), back}, Top + 60.f);
+    Kit::StackDown({title, wheelRect, result, Kit::RectOf(spin), back}, Top + 60.f);
 }
 
 void BuildCarRepairing() {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include "content/Scenes/PhotoModeObjects.h"
 
 #include <algorithm>
@@ -79,8 +80,23 @@ RectTransform* Anchored(const std::string& name, SceneObject* parent, Engine::Ve
     return rect;
 }
 
+// The photo mode's words live in the "Photo" entries of the table, named after their English text.
+std::string PhotoEntry(const std::string& text) {
+    std::string entry = "Photo";
+    bool upper = true;
+    for (unsigned char c : text) {
+        if (!std::isalnum(c)) {
+            upper = true;
+            continue;
+        }
+        entry += static_cast<char>(upper ? std::toupper(c) : c);
+        upper = false;
+    }
+    return entry == "Photo" ? std::string() : entry;
+}
+
 Engine::Text* Label(SceneObject* parent, const std::string& text, int size, Engine::TextAnchor alignment) {
-    auto* label = ScreenKit::Label(parent, text, size);
+    auto* label = ScreenKit::Label(parent, text, size, PhotoEntry(text));
     label->SetAlignment(alignment);
     return label;
 }

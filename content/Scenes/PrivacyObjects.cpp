@@ -2,6 +2,8 @@
 
 #include "NorvixGames/Monetization/GDPRConsentFormButton.h"
 #include "NorvixGames/Monetization/PrivacyManager.h"
+#include "NorvixGames/Utilities/ComponentExtensions.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -43,6 +45,8 @@ Engine::Button* BuildGDPRConsentFormButton(Engine::SceneObject* parent) {
     label->SetSizeDelta({0.f, 0.f});
     auto* text = label->GetSceneObject()->AddComponent<Engine::Text>();
     text->SetText("Privacy Settings");
+    NorvixGames::Utilities::ComponentExtensions::GetOrAddLocalizedTextEvent(text)->StringReference().SetReference(
+        "UI", "PrivacySettings");
     text->SetFontSize(theme.fontSizes.body);
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
 

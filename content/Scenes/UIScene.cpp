@@ -2,7 +2,10 @@
 #include "NorvixGames/VixGUI/Localization/LocaleSelectButton.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationCanvasCloseButton.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationMenuScreen.h"
+#include "NorvixGames/VixGUI/Toast/ToastMessagePanel.h"
+#include "NorvixGames/VixGUI/Toast/ToastMessageView.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
+#include "Project/Scripts/UI/Hud/UINotEnoughMoneyMessage.h"
 #include "content/Scenes/AdsObjects.h"
 #include "content/Scenes/GameScreens.h"
 #include "content/UI/ScreenKit.h"
@@ -12,6 +15,8 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
@@ -60,6 +65,42 @@ void BuildLocalizationMenuScreen() {
     ScreenKit::StackDown(rows, 232.f);
 }
 
+// Short messages over every screen, above the middle, clear of the balances; they take no pointer, so nothing under them
+// stops working while one shows.
+void BuildToasts() {
+    using namespace NorvixGames::VixGUI;
+    const UITheme& theme = UITheme::Current();
+    auto* canvas = ScreenKit::ScaleWithScreen(Engine::UI::CreateCanvas("Toasts"));
+    canvas->SetBand(Engine::CanvasBand::Dialog);
+    canvas->SetSortingOrder(100);
+    auto* object = canvas->GetSceneObject();
+    object->SetActive(false);
+    auto* area = ScreenKit::Pinned("Messages", object, {0.5f, 1.f}, {0.f, -224.f}, {640.f, 200.f});
+    auto* layout = area->GetSceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(8.f);
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto* toast = ScreenKit::Box("Toast", area->GetSceneObject(), {600.f, 52.f});
+    auto* face = ScreenKit::Face(toast);
+    face->SetColor(theme.palette.overlay);
+    face->SetRaycastTarget(false);
+    auto* text = ScreenKit::Stretched("Text", toast->GetSceneObject())->GetSceneObject()->AddComponent<Engine::RichText>();
+    text->SetFontSize(static_cast<float>(theme.fontSizes.body));
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetColor(theme.palette.accent);
+    text->SetRaycastTarget(false);
+    auto* view = toast->GetSceneObject()->AddComponent<ToastMessageView>();
+    view->messageText = text;
+    auto* panel = object->AddComponent<ToastMessagePanel>();
+    panel->messageContent = layout;
+    panel->messageTemplate = view;
+    object->AddComponent<Project::UINotEnoughMoneyMessage>();
+    object->SetActive(true);
+}
+
 } // namespace
 
 // Every screen of the interface; loaded once before the first scene and kept for the whole run.
@@ -76,6 +117,8 @@ static const bool registered = [] {
         BuildGarageScreens();
         BuildToastPanel();
         BuildGlobalAdManagers();
+        BuildToasts();
+        BuildAdsStandIn();
         Engine::UI::CreateEventSystem();
     });
     return true;

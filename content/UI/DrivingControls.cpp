@@ -1,6 +1,7 @@
 #include "content/UI/DrivingControls.h"
 
 #include <string>
+#include <utility>
 
 #include "NorvixGames/VixGUI/VehicleControls/VehiclePedalTypeGroup.h"
 #include "NorvixGames/VixGUI/VehicleControls/VehicleSteeringTypeGroup.h"
@@ -31,6 +32,15 @@ const Vector2 BottomLeft{0.f, 0.f}, BottomRight{1.f, 0.f};
 
 std::string Name(Input input) { return std::string(Project::Constants::InputName(input)); }
 
+// The table entry of a control's worded label; glyphs have none.
+std::string EntryOf(const std::string& label) {
+    static const std::pair<const char*, const char*> entries[] = {
+        {"Gas", "HudGas"}, {"Brake", "HudBrake"}, {"Hand", "HudHandbrake"}, {"Steer", "HudSteer"}};
+    for (const auto& [text, entry] : entries)
+        if (label == text) return entry;
+    return {};
+}
+
 // Held by a pointer, it pushes its axis to `axis`.
 void AxisButton(Engine::SceneObject* parent, const std::string& label, Input input, float axis, Vector2 anchor,
                 Vector2 offset) {
@@ -39,7 +49,8 @@ void AxisButton(Engine::SceneObject* parent, const std::string& label, Input inp
     auto* control = rect->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
     control->inputName = Name(input);
     control->axisValue = axis;
-    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption);
+    // One word on one line: a word too long for the key shows as cut, never broken in two.
+    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption, EntryOf(label))->SetWrap(false);
 }
 
 // A slider that feeds its axis while it is pushed and springs back to rest when let go.
@@ -54,7 +65,8 @@ void AxisSlider(Engine::SceneObject* parent, const std::string& label, Input inp
     Kit::Pin(rect, anchor, offset);
     rect->SetSizeDelta(size);
     auto* caption = Kit::Pinned("Caption", slider->GetSceneObject(), {0.5f, 0.5f}, {}, size);
-    Kit::Label(caption->GetSceneObject(), label, UITheme::Current().fontSizes.caption)->SetRaycastTarget(false);
+    Kit::Label(caption->GetSceneObject(), label, UITheme::Current().fontSizes.caption, EntryOf(label))
+        ->SetRaycastTarget(false);
 
     auto* pedal = slider->GetSceneObject()->AddComponent<AxisSliderInputUI>();
     pedal->input.Name = Name(input);

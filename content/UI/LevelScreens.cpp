@@ -36,7 +36,7 @@ Project::UIPlatformLevelStartButton* LevelTile(Engine::SceneObject* parent) {
     auto* locked = Kit::Stretched("Locked", button->GetSceneObject());
     Kit::Face(locked)->SetColor(theme.palette.panel);
     auto* lockMark = Kit::Pinned("Lock", locked->GetSceneObject(), {0.5f, 0.f}, {0.f, 12.f}, {Tile, 30.f});
-    Kit::Label(lockMark->GetSceneObject(), "Locked", theme.fontSizes.caption)->SetColor(theme.palette.textMuted);
+    Kit::Label(lockMark->GetSceneObject(), "Locked", theme.fontSizes.caption, "Locked")->SetColor(theme.palette.textMuted);
     tile->activeState = open->GetSceneObject();
     tile->inactiveState = locked->GetSceneObject();
     for (auto* face : {open, locked})

@@ -37,21 +37,23 @@ RectTransform* TopLeft(const std::string& name, SceneObject* parent, int row, Ve
 
 // A themed button face with its label; the mission component finds the button on its object.
 template <class TAction>
-TAction* MissionButton(const std::string& name, SceneObject* parent, MissionHud::Row row, const std::string& text) {
+TAction* MissionButton(const std::string& name, SceneObject* parent, MissionHud::Row row, const std::string& text,
+                       const std::string& entry) {
     auto* rect = TopLeft(name, parent, static_cast<int>(row), {MissionHud::ButtonWidth, MissionHud::ButtonHeight});
     Kit::Face(rect);
     rect->GetSceneObject()->AddComponent<Button>();
-    Kit::Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption);
+    Kit::Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption, entry);
     return rect->GetSceneObject()->AddComponent<TAction>();
 }
 
 // A panel with one line of text, shown by a state box.
-SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std::string& text, Color tint) {
+SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std::string& text, const std::string& entry,
+                        Color tint) {
     auto* rect = Kit::Stretched(name, parent);
     auto* back = Kit::Face(rect);
     back->SetColor(tint);
     back->SetRaycastTarget(false);
-    Kit::Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption);
+    Kit::Label(rect->GetSceneObject(), text, UITheme::Current().fontSizes.caption, entry);
     return rect->GetSceneObject();
 }
 
@@ -69,16 +71,18 @@ void MissionHud::BuildMapHud(Mission* mission) {
     auto* hud = Kit::ScaleWithScreen(UI::CreateCanvas(CanvasName));
     hud->SetBand(CanvasBand::Hud);
     auto* canvas = hud->GetSceneObject();
-    MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission")->mission = mission;
-    MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission");
-    MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission");
+    MissionButton<UIMissionSelectButton>("SelectMission", canvas, Row::Select, "Start road mission", "MissionStart")->mission = mission;
+    MissionButton<UIMissionRestartButton>("RestartMission", canvas, Row::Restart, "Restart mission", "MissionRestart");
+    MissionButton<UIMissionExitButton>("ExitMission", canvas, Row::Exit, "Exit mission", "MissionExit");
 
     const UITheme& theme = UITheme::Current();
     auto* state = TopLeft("MissionState", canvas, static_cast<int>(Row::State), {ButtonWidth, ButtonHeight});
     auto* box = state->GetSceneObject()->AddComponent<MissionStateBox>();
     box->mission = mission;
-    box->completedState = StatePanel("Completed", state->GetSceneObject(), "Road mission done", theme.palette.accent);
-    box->notCompletedState = StatePanel("NotCompleted", state->GetSceneObject(), "Road mission open", theme.palette.panel);
+    box->completedState = StatePanel("Completed", state->GetSceneObject(), "Road mission done", "MissionDone",
+                                     theme.palette.accent);
+    box->notCompletedState = StatePanel("NotCompleted", state->GetSceneObject(), "Road mission open", "MissionOpen",
+                                        theme.palette.panel);
 }
 
 void MissionHud::BuildMissionHud(MissionBehaviour* mission) {

@@ -79,13 +79,15 @@ void Caption(Engine::Button* button) {
 
 // An on-screen control of the touch layer: a button held, or an axis pushed to `axis`.
 Engine::RectTransform* Control(Engine::SceneObject* parent, const std::string& label, const std::string& input,
-                               float axis, Vector2 anchor, Vector2 offset, Vector2 size = {Square, Square}) {
+                               float axis, Vector2 anchor, Vector2 offset, const char* entry,
+                               Vector2 size = {Square, Square}) {
     auto* rect = Kit::Pinned(label, parent, anchor, offset, size);
     Kit::Face(rect)->SetColor(UITheme::Current().palette.panel);
     auto* control = rect->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
     control->inputName = input;
     control->axisValue = axis;
-    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption);
+    // One word on one line: a word too long for the key shows as cut, never broken in two.
+    Kit::Label(rect->GetSceneObject(), label, UITheme::Current().fontSizes.caption, entry ? entry : "")->SetWrap(false);
     return rect;
 }
 
@@ -95,13 +97,16 @@ struct ControlRow {
     float axis;
     Vector2 anchor;
     Vector2 offset;
+    // The table entry of a worded label; glyphs need none.
+    const char* entry = nullptr;
 };
 
 Engine::SceneObject* ControlSet(Engine::SceneObject* content, const std::string& name,
                                 const std::vector<ControlRow>& rows) {
     auto* set = Kit::Stretched(name, content)->GetSceneObject();
     for (const auto& row : rows)
-        Control(set, row.label, std::string(Project::Constants::InputName(row.input)), row.axis, row.anchor, row.offset);
+        Control(set, row.label, std::string(Project::Constants::InputName(row.input)), row.axis, row.anchor, row.offset,
+                row.entry);
     set->SetActive(false);
     return set;
 }
@@ -115,13 +120,13 @@ const std::vector<ControlRow> OnFootControls = {
     {"\u25B6", Input::Horizontal, 1.f, BottomLeft, {M + 2.f * Step, M}},
     {"\u25B2", Input::Vertical, 1.f, BottomLeft, {M + Step, M + Step}},
     {"\u25BC", Input::Vertical, -1.f, BottomLeft, {M + Step, M}},
-    {"Jump", Input::Jump, 0.f, BottomRight, {-M, M}},
-    {"Run", Input::Sprint, 0.f, BottomRight, {-M - Step, M}},
+    {"Jump", Input::Jump, 0.f, BottomRight, {-M, M}, "HudJump"},
+    {"Run", Input::Sprint, 0.f, BottomRight, {-M - Step, M}, "HudRun"},
 };
 
 // Driving: the camera button; the pedals and the steering come from DrivingControls.
 const std::vector<ControlRow> VehicleControls = {
-    {"Cam", Input::NextCamera, 0.f, BottomRight, {-M - 2.f * Step, M}},
+    {"Cam", Input::NextCamera, 0.f, BottomRight, {-M - 2.f * Step, M}, "HudCamera"},
 };
 
 // The drone: moving on the left, climbing, sinking and turning on the right.
@@ -130,8 +135,8 @@ const std::vector<ControlRow> DroneControls = {
     {"\u25B6", Input::DroneMoveHorizontal, 1.f, BottomLeft, {M + 2.f * Step, M}},
     {"\u25B2", Input::DroneMoveVertical, 1.f, BottomLeft, {M + Step, M + Step}},
     {"\u25BC", Input::DroneMoveVertical, -1.f, BottomLeft, {M + Step, M}},
-    {"Up", Input::DroneMoveUpDown, 1.f, BottomRight, {-M, M + Step}},
-    {"Down", Input::DroneMoveUpDown, -1.f, BottomRight, {-M, M}},
+    {"Up", Input::DroneMoveUpDown, 1.f, BottomRight, {-M, M + Step}, "HudUp"},
+    {"Down", Input::DroneMoveUpDown, -1.f, BottomRight, {-M, M}, "HudDown"},
     {"\u21BA", Input::DroneLookHorizontal, -1.f, BottomRight, {-M - 2.f * Step, M}},
     {"\u21BB", Input::DroneLookHorizontal, 1.f, BottomRight, {-M - Step, M}},
 };
@@ -140,18 +145,19 @@ struct InteractionRow {
     Input input;
     const char* button;
     const char* help;
+    const char* entry;
 };
 
 // The commands that may show a button, each with the key the bindings give it.
 const std::vector<InteractionRow> InteractionRows = {
-    {Input::VehicleGetOn, "Get on", "F"},
-    {Input::VehicleGetOff, "Get off", "F"},
-    {Input::VehicleDoorToggle, "Door", "O"},
-    {Input::VehicleDoorWindowDown, "Window down", "1"},
-    {Input::VehicleDoorWindowUp, "Window up", "2"},
-    {Input::VehicleChange, "Change", "3"},
-    {Input::VehicleCustomize, "Customize", "4"},
-    {Input::VehicleWiper, "Wipers", "V"},
+    {Input::VehicleGetOn, "Get on", "F", "HudGetOn"},
+    {Input::VehicleGetOff, "Get off", "F", "HudGetOff"},
+    {Input::VehicleDoorToggle, "Door", "O", "HudDoor"},
+    {Input::VehicleDoorWindowDown, "Window down", "1", "HudWindowDown"},
+    {Input::VehicleDoorWindowUp, "Window up", "2", "HudWindowUp"},
+    {Input::VehicleChange, "Change", "3", "HudChange"},
+    {Input::VehicleCustomize, "Customize", "4", "HudCustomize"},
+    {Input::VehicleWiper, "Wipers", "V", "HudWipers"},
 };
 
 void InteractionButtons(S* screen, Engine::SceneObject* content) {
@@ -169,7 +175,7 @@ void InteractionButtons(S* screen, Engine::SceneObject* content) {
         Kit::Face(button)->SetColor(theme.palette.accent);
         auto* control = button->GetSceneObject()->AddComponent<Engine::OnScreenControl>();
         control->inputName = std::string(Project::Constants::InputName(row.input));
-        Kit::Label(button->GetSceneObject(), row.button, theme.fontSizes.caption);
+        Kit::Label(button->GetSceneObject(), row.button, theme.fontSizes.caption, row.entry);
         help->GetSceneObject()->SetActive(false);
         button->GetSceneObject()->SetActive(false);
         screen->interactionInputs.push_back({row.input, button->GetSceneObject(), help->GetSceneObject()});
@@ -180,7 +186,7 @@ void InteractionButtons(S* screen, Engine::SceneObject* content) {
 
 // A round gauge: a dark face, a needle turning about the centre and a caption.
 Engine::RectTransform* Gauge(Engine::SceneObject* parent, const std::string& name, const std::string& caption,
-                             Vector2 offset, float size) {
+                             const char* entry, Vector2 offset, float size) {
     const UITheme& theme = UITheme::Current();
     auto* gauge = Kit::Pinned(name, parent, {0.5f, 0.f}, offset, {size, size});
     auto* face = gauge->GetSceneObject()->AddComponent<Engine::CircleShape>();
@@ -192,7 +198,7 @@ Engine::RectTransform* Gauge(Engine::SceneObject* parent, const std::string& nam
     arc->SetBorderWidth(4.f);
     arc->SetRaycastTarget(false);
     auto* label = Kit::Pinned("Caption", gauge->GetSceneObject(), {0.5f, 0.f}, {0.f, 14.f}, {size, 24.f});
-    Kit::Label(label->GetSceneObject(), caption, theme.fontSizes.caption)->SetColor(theme.palette.textMuted);
+    Kit::Label(label->GetSceneObject(), caption, theme.fontSizes.caption, entry)->SetColor(theme.palette.textMuted);
     // The needle stands on the centre, its pivot at its foot. The dashboard turns it counter-clockwise
     // for larger values, so it sits in a mirrored holder to read clockwise.
     auto* holder = Kit::Box("NeedleHolder", gauge->GetSceneObject(), {0.f, 0.f});
@@ -211,8 +217,8 @@ void Dashboard(S* screen, Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
     auto* panel = Kit::Pinned("Dashboard", content, {0.5f, 0.f}, {0.f, M}, {420.f, 190.f});
     auto* dashboard = panel->GetSceneObject()->AddComponent<Project::UIPlayerVehicleDashboard>();
-    dashboard->speedNeedle = Gauge(panel->GetSceneObject(), "Speed", "km/h", {-110.f, 20.f}, 170.f);
-    dashboard->revNeedle = Gauge(panel->GetSceneObject(), "Revs", "rpm", {110.f, 20.f}, 170.f);
+    dashboard->speedNeedle = Gauge(panel->GetSceneObject(), "Speed", "km/h", "HudSpeedUnit", {-110.f, 20.f}, 170.f);
+    dashboard->revNeedle = Gauge(panel->GetSceneObject(), "Revs", "rpm", "HudRevUnit", {110.f, 20.f}, 170.f);
     auto* gear = Kit::Pinned("Gear", panel->GetSceneObject(), {0.5f, 0.f}, {0.f, 90.f}, {44.f, 44.f});
     Kit::Face(gear)->SetColor(theme.palette.panel);
     dashboard->gearText = Kit::Label(gear->GetSceneObject(), "N", theme.fontSizes.body);
@@ -229,19 +235,20 @@ void SideButtons(S* screen, Engine::SceneObject* content) {
         Engine::Ref<Engine::Button> S::*field;
         const char* name;
         const char* caption;
+        const char* entry;
     };
     const std::vector<Entry> entries = {
-        {&S::pauseButton, "Pause", "Pause"},
-        {&S::dailySpinButton, "DailySpin", "Daily Spin"},
-        {&S::timeBoxButton, "TimeOfDay", "Time of Day"},
-        {&S::droneModeButton, "Drone", "Drone"},
-        {&S::photoModeButton, "Photo", "Photo"},
+        {&S::pauseButton, "Pause", "Pause", "HudPause"},
+        {&S::dailySpinButton, "DailySpin", "Daily Spin", "DailySpin"},
+        {&S::timeBoxButton, "TimeOfDay", "Time of Day", "TimeOfDay"},
+        {&S::droneModeButton, "Drone", "Drone", "HudDrone"},
+        {&S::photoModeButton, "Photo", "Photo", "HudPhoto"},
     };
     auto* column = Column(content, SideColumn);
     std::vector<Engine::RectTransform*> rows;
     for (const auto& e : entries) {
         screen->*e.field =
-            Kit::Button(column->GetSceneObject(), e.name, e.caption, {}, {SideButtonWidth, HudButtonHeight});
+            Kit::Button(column->GetSceneObject(), e.name, e.caption, e.entry, {SideButtonWidth, HudButtonHeight});
         Caption((screen->*e.field).Get());
         rows.push_back(Kit::RectOf((screen->*e.field).Get()));
     }
@@ -253,15 +260,15 @@ void VehicleButtons(Engine::SceneObject* vehicleInputs) {
     const UITheme& theme = UITheme::Current();
     auto* column = Column(vehicleInputs, VehicleColumn);
     std::vector<Engine::RectTransform*> rows;
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = Kit::Button(column->GetSceneObject(), name, caption, {}, {140.f, 44.f});
+    auto button = [&](const char* name, const char* caption, const char* entry) {
+        auto* b = Kit::Button(column->GetSceneObject(), name, caption, entry, {140.f, 44.f});
         Caption(b);
         rows.push_back(Kit::RectOf(b));
         return b->GetSceneObject();
     };
-    button("AmbianceLight", "Ambiance")->AddComponent<Project::UIAmbianceLightButton>();
-    auto* drift = button("DriftMode", "Drift")->AddComponent<Project::UIDriftModeButton>();
-    button("ForceGetOff", "Get off")->AddComponent<Project::UIVehicleForceGetOffButton>();
+    button("AmbianceLight", "Ambiance", "HudAmbiance")->AddComponent<Project::UIAmbianceLightButton>();
+    auto* drift = button("DriftMode", "Drift", "HudDrift")->AddComponent<Project::UIDriftModeButton>();
+    button("ForceGetOff", "Get off", "HudGetOff")->AddComponent<Project::UIVehicleForceGetOffButton>();
     // A lit dot while the drift tuning is on, a dim one while it is off.
     for (bool on : {true, false}) {
         auto* dot = Kit::Pinned(on ? "On" : "Off", drift->GetSceneObject(), {1.f, 0.5f}, {-10.f, 0.f}, {14.f, 14.f});
@@ -284,19 +291,20 @@ void StatisticsPanel(Engine::SceneObject* content) {
         Engine::Ref<Engine::SceneObject> P::*box;
         Engine::Ref<Engine::Text> P::*text;
         const char* caption;
+        const char* entry;
     };
     const std::vector<Row> rows = {
-        {&P::flyScoreBox, &P::flyScoreText, "Air"},
-        {&P::driftScoreBox, &P::driftScoreText, "Drift"},
-        {&P::overtakesBox, &P::overtakesText, "Overtakes"},
-        {&P::highSpeedBox, &P::highSpeedText, "Top speed"},
+        {&P::flyScoreBox, &P::flyScoreText, "Air", "HudAir"},
+        {&P::driftScoreBox, &P::driftScoreText, "Drift", "HudDrift"},
+        {&P::overtakesBox, &P::overtakesText, "Overtakes", "HudOvertakes"},
+        {&P::highSpeedBox, &P::highSpeedText, "Top speed", "HudTopSpeed"},
     };
     std::vector<Engine::RectTransform*> boxes;
     for (const auto& row : rows) {
         auto* box = Kit::Box(row.caption, column->GetSceneObject(), {200.f, 40.f});
         Kit::Face(box)->SetColor(theme.palette.overlay);
         auto* caption = Kit::Pinned("Caption", box->GetSceneObject(), {0.f, 0.5f}, {12.f, 0.f}, {110.f, 40.f});
-        Kit::Label(caption->GetSceneObject(), row.caption, theme.fontSizes.caption)->SetAlignment(Engine::TextAnchor::MiddleLeft);
+        Kit::Label(caption->GetSceneObject(), row.caption, theme.fontSizes.caption, row.entry)->SetAlignment(Engine::TextAnchor::MiddleLeft);
         auto* value = Kit::Pinned("Value", box->GetSceneObject(), {1.f, 0.5f}, {-12.f, 0.f}, {80.f, 40.f});
         auto* text = Kit::Label(value->GetSceneObject(), "0", theme.fontSizes.caption);
         text->SetAlignment(Engine::TextAnchor::MiddleRight);
@@ -323,6 +331,8 @@ void CreditBox(Engine::SceneObject* content) {
         number->text->SetColor(color);
         return number;
     };
+    // The balance heads the box, left of the interaction column's top row.
+    Kit::CreditBalance(area->GetSceneObject(), {0.5f, 1.f}, {-70.f, 0.f}, {160.f, 36.f});
     box->increaseEffect = effect("Increase", -130.f, theme.palette.accent);
     box->decreaseEffect = effect("Decrease", -10.f, {0.95f, 0.35f, 0.3f, 1.f});
 }
@@ -348,7 +358,7 @@ void TimeBox(S* screen, Engine::SceneObject* content) {
     auto* rows = panel->GetSceneObject();
     auto* title = Kit::Title(rows, "Time of Day", "TimeOfDay");
     box->timeSwitch = Kit::SwitchRow(rows, "Hour", "Hour", "Hour");
-    box->changeButton = Kit::Button(rows, "Change", "Watch Ad", {});
+    box->changeButton = Kit::Button(rows, "Change", "Watch Ad", "WatchAd");
     Kit::StackInPanel(panel, {title, Kit::RectOf(box->timeSwitch.Get()), Kit::RectOf(box->changeButton.Get())});
     box->closeButton = Kit::Button(rows, "Close", "\u2715", {}, {theme.spacing.rowHeight, theme.spacing.rowHeight});
     auto* close = Kit::RectOf(box->closeButton.Get());

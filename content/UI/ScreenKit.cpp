@@ -1,5 +1,7 @@
 #include "content/UI/ScreenKit.h"
 
+#include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
+#include "NorvixGames/CurrencySystem/UIGameCurrencyValue.h"
 #include "NorvixGames/Utilities/ComponentExtensions.h"
 #include "NorvixGames/VixGUI/MultiSwitch/Pagination.h"
 #include "NorvixGames/VixGUI/MultiSwitch/PaginationItem.h"
@@ -172,6 +174,28 @@ void ScreenKit::Backdrop(Engine::SceneObject* content, bool opaque) {
 Engine::RectTransform* ScreenKit::Panel(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size) {
     auto* rect = Box(name, parent, size);
     Face(rect)->SetColor(UITheme::Current().palette.panel);
+    return rect;
+}
+
+Engine::RectTransform* ScreenKit::CreditBalance(Engine::SceneObject* parent, Engine::Vector2 anchor,
+                                                Engine::Vector2 offset, Engine::Vector2 size) {
+    using namespace NorvixGames::CurrencySystem;
+    const UITheme& theme = UITheme::Current();
+    auto* rect = Pinned("CreditBalance", parent, anchor, offset, size);
+    auto* face = Face(rect);
+    face->SetColor(theme.palette.overlay);
+    face->SetRaycastTarget(false);
+    auto* label = Label(rect->GetSceneObject(), "", theme.fontSizes.body);
+    label->SetColor(theme.palette.accent);
+    // The currency is named before the view wakes, so its first refresh shows the balance.
+    auto* object = label->GetSceneObject();
+    object->SetActive(false);
+    auto* value = object->AddComponent<UIGameCurrencyValue>();
+    auto* settings = GameCurrencySettings::Instance();
+    value->Currency = GameCurrencyRef(settings ? settings->Credit.Identifier : "credit");
+    value->enablePrefix = true;
+    value->enableSuffix = true;
+    object->SetActive(true);
     return rect;
 }
 

@@ -69,6 +69,9 @@ public:
     static Engine::Slider* Slider(Engine::SceneObject* parent, const std::string& name, float height);
     // The screen's backdrop: the background gradient when `opaque`, else the dimming overlay.
     static void Backdrop(Engine::SceneObject* content, bool opaque);
+    // The player's Credit balance on a small panel, kept up to date.
+    static Engine::RectTransform* CreditBalance(Engine::SceneObject* parent, Engine::Vector2 anchor,
+                                                Engine::Vector2 offset, Engine::Vector2 size = {200.f, 44.f});
     // A panel of the theme's panel colour behind a group of rows.
     static Engine::RectTransform* Panel(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size);
 

@@ -351,9 +351,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, GarageWayTest,
 TEST_F(GarageScreensTest, ThePreviewGoesBackToTheCatalogueByItsButtonAndByTheBackKey) {
     OpenCatalogue();
     Click(Catalogue, "Details/Preview");
+    CloseTestAd();
     Click("UIVehiclePreviewMenuScreen", "Back");
     EXPECT_EQ(CurrentScreen(), Catalogue);
     Click(Catalogue, "Details/Preview");
+    CloseTestAd();
     BackKey();
     EXPECT_EQ(CurrentScreen(), Catalogue);
 }

@@ -10,7 +10,9 @@
 
 #include "LayoutProbe.h"
 #include "NorvixGames/MinimapSystem/LargeMap.h"
+#include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/ReviewSystem/ReviewManager.h"
+#include "NorvixGames/VixGUI/Localization/LocalizationManager.h"
 #include "NorvixGames/VixGUI/ViewportManager.h"
 #include "Project/Scripts/Managers/GameManager.h"
 #include "Project/Scripts/Managers/SceneLoadManager.h"
@@ -49,13 +51,19 @@ using TestSupport::PrintTo;
 struct WindowSize {
     const char* name;
     int width, height;
+    // The language the walk reads its texts in; longer words must fit too.
+    const char* locale = "en";
 };
 
 // Every screen the game opens, walked at each window size the game is laid out for; each check
 // names the state, the controls and the size of what it finds.
 class LayoutTest : public ScreensTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
-    void BeforeBoot() override { Engine::Screen::SetResolution(GetParam().width, GetParam().height); }
+    void BeforeBoot() override {
+        Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+        NorvixGames::QuickDatabase::QuickDB::Set(NorvixGames::VixGUI::LocalizationManager::SAVE_KEY,
+                                                 NorvixGames::VixGUI::LocalizationManager::SaveData{GetParam().locale});
+    }
 
     // With DRIVE_SCREEN_CAPTURES set to a folder, each state checked is kept there as a picture.
     void Check(const std::string& state) {
@@ -265,7 +273,8 @@ TEST_P(LayoutTest, TheLevelScenesPlayScreenAndMenusKeepEveryControlAndTextWholeA
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                          ::testing::Values(WindowSize{"1280x720", 1280, 720}, WindowSize{"1920x1080", 1920, 1080},
-                                           WindowSize{"1560x720", 1560, 720}, WindowSize{"900x600", 900, 600}),
+                                           WindowSize{"1560x720", 1560, 720}, WindowSize{"900x600", 900, 600},
+                                           WindowSize{"900x600German", 900, 600, "de"}),
                          TestSupport::CaseName());
 
 } // namespace

@@ -78,6 +78,7 @@ TEST_P(NavigationTest, AControlLeadsToItsScreenWithItsAdAndReviewRequests) {
     case From::Weather: Open<UIWeatherMenuScreen>(); break;
     case From::ExitDialog: Open<UIExitDialogScreen>(); break;
     }
+    CloseTestAd();
     const int ads = InterstitialRequests(), reviews = ReviewRequests();
     Click(c.screen, c.control);
     EXPECT_EQ(CurrentScreen(), c.after);

@@ -215,6 +215,7 @@ TEST_F(LevelLayeringTest, TheLevelsButtonTakesNoClickThroughThePauseOrTheLevelCo
     EXPECT_EQ(CurrentScreen(), "UIPauseMenuScreen");
     PressPause();
     Open<UIGameLevelCompleteScreen>();
+    CloseTestAd();
     ClickLevels();
     EXPECT_EQ(CurrentScreen(), "UIGameLevelCompleteScreen");
 

@@ -81,6 +81,13 @@ protected:
         Settle();
     }
 
+    // Closes the test ad a screen change put over everything, as the player does.
+    void CloseTestAd() {
+        if (!Engine::AdsService::Get().IsFullScreenAdOpen()) return;
+        Engine::AdsService::Get().CloseOpenAd();
+        Settle();
+    }
+
     // One press of the touch layer's back button.
     void BackKey() {
         Engine::TouchInput::PressButton("Pause");

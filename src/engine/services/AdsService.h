@@ -56,6 +56,9 @@ public:
     int TotalLoadRequests() const { return totalLoads; }
     int ShowCount() const { return shows; }
     bool IsFullScreenAdOpen() const;
+    // The full-screen ad on screen now, if any, and the real seconds it has been open.
+    std::shared_ptr<AdsFullScreenAd> OpenAd() const { return open.lock(); }
+    float OpenSeconds() const { return open.expired() ? 0.f : openFor; }
     std::vector<std::shared_ptr<AdsBannerView>> VisibleBanners() const;
 
     void OnFrameStart() override;

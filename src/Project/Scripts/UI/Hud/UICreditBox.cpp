@@ -1,5 +1,8 @@
 #include "Project/Scripts/UI/Hud/UICreditBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +28,14 @@ void UICreditBox::OnDisable() {
 
 void UICreditBox::OnCreditChange(float oldValue, float newValue) {
     if (oldValue == newValue) return;
-    Spawn(oldValue < newValue ? increaseEffect.Get() : decreaseEffect.Get(), newValue - oldValue);
+    // Shown in the currency's own precision, as the balance is.
+    float change = newValue - oldValue;
+    if (auto* settings = GameCurrencySettings::Instance()) {
+        const float scale = std::pow(10.f, static_cast<float>(std::max(settings->Credit.Decimals, 0)));
+        change = std::round(change * scale) / scale;
+    }
+    if (change == 0.f) return;
+    Spawn(oldValue < newValue ? increaseEffect.Get() : decreaseEffect.Get(), change);
 }
 
 void UICreditBox::TestIncrease() { Spawn(increaseEffect.Get(), 50.f); }

@@ -13,7 +13,7 @@
 
 namespace Project {
 
-// A catalogue entry's button: its pictures, its new and owned marks, and a highlight that eases
+// A catalogue entry's button: its pictures, its new mark (until it is owned) and owned mark, and a highlight that eases
 // towards the selection on scaled time, so it rests while the game is paused. `TEntry` is the
 // catalogue's vehicle or trailer entry; the subclass says which of the catalogue's selections
 // is its own.
@@ -35,12 +35,14 @@ public:
         entry = data;
         for (auto& image : iconImages)
             if (image) image->SetSprite(data ? data->Preview.Get() : nullptr);
-        if (newIndicator) newIndicator->SetActive(data && data->IsNew);
         UpdateUI();
     }
 
+    // A bought entry is no longer news.
     void UpdateUI() {
-        if (purchasedIndicator) purchasedIndicator->SetActive(entry && entry->IsPurchased());
+        const bool owned = entry && entry->IsPurchased();
+        if (newIndicator) newIndicator->SetActive(entry && entry->IsNew && !owned);
+        if (purchasedIndicator) purchasedIndicator->SetActive(owned);
     }
 
     void Awake() override {

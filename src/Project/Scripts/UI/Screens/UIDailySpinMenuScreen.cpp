@@ -4,11 +4,17 @@
 #include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "NorvixGames/TimedRewardSystem/TimedRewardSettings.h"
 #include "engine/core/Log.h"
+#include "engine/localization/LocalizedString.h"
 
 namespace Project {
 
 void UIDailySpinMenuScreen::Start() {
     if (backButton) backButton->OnClick.AddListener(this, &UIDailySpinMenuScreen::BackPreviousScreen);
+}
+
+void UIDailySpinMenuScreen::OnScreenLoad() {
+    UIScreen::OnScreenLoad();
+    if (resultText) resultText->SetText("");
 }
 
 void UIDailySpinMenuScreen::HoldCredit(int amount) {
@@ -21,13 +27,20 @@ void UIDailySpinMenuScreen::HoldCredit(int amount) {
 }
 
 void UIDailySpinMenuScreen::GiveCredit(int amount) {
-    if (auto* currency = NorvixGames::CurrencySystem::GameCurrencySettings::Instance()) {
+    auto* currency = NorvixGames::CurrencySystem::GameCurrencySettings::Instance();
+    if (currency) {
         auto& credit = currency->Credit;
         const auto value = static_cast<float>(amount);
         if (credit.Held() >= value) credit.Release(value);
         else credit.Increase(value, true);
     } else {
         Engine::Log::Error("No currency settings to add the spin's credit to.");
+    }
+    if (resultText) {
+        Engine::LocalizedString line("UI", "SpinResult");
+        line.AddVariable("amount", currency ? currency->Credit.ToStringVal(static_cast<float>(amount), false, false, true)
+                                            : std::to_string(amount));
+        resultText->SetText(line.GetLocalizedString());
     }
     NorvixGames::ReviewSystem::ReviewManager::OpenReviewDialog();
 }

@@ -3,6 +3,7 @@
 
 #include "NorvixGames/VixGUI/UIScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Project {
 
@@ -13,6 +14,8 @@ public:
     Engine::Ref<Engine::Button> backButton;
     // The timed reward that the wheel's spin collects.
     std::string rewardTypeKey;
+    // Says what the last spin paid; empty until a spin of this visit ends.
+    Engine::Ref<Engine::Text> resultText;
 
     // Keeps the picked credit for the length of the spin, saved in one step with the spin's
     // collection: a game that ends before the wheel stops is paid at its next start.
@@ -21,6 +24,7 @@ public:
     void GiveCredit(int amount);
 
     void Start() override;
+    void OnScreenLoad() override;
 };
 
 } // namespace Project

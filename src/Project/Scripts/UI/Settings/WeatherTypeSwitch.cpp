@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Project/Scripts/Managers/DayManager.h"
+#include "engine/localization/LocalizedString.h"
 #include "engine/packages/Sky.h"
 
 namespace Project {
@@ -17,22 +18,35 @@ std::vector<std::string> WeatherNames() {
     return names;
 }
 
+// A weather's name as the player reads it; the name itself where the table has none.
+std::string Shown(const std::string& name) {
+    const std::string text = Engine::LocalizedString("UI", "Weather" + name).GetLocalizedString();
+    return text == "Weather" + name ? name : text;
+}
+
 } // namespace
 
 void WeatherTypeSwitch::Initialize() {
     if (!multiSwitch) return;
+    std::string current;
     if (auto* day = DayManager::Instance()) {
-        multiSwitch->Initialize(day->AllWeatherTypes(), day->WeatherType());
-        return;
+        names = day->AllWeatherTypes();
+        current = day->WeatherType();
+    } else {
+        // The saved weather, or the first one where none or an unknown one is saved.
+        names = WeatherNames();
+        const std::string saved = DayManager::StoredDay().WeatherType;
+        const bool known = std::find(names.begin(), names.end(), saved) != names.end();
+        current = known ? saved : (names.empty() ? std::string() : names.front());
     }
-    // The saved weather, or the first one where none or an unknown one is saved.
-    const auto names = WeatherNames();
-    const std::string saved = DayManager::StoredDay().WeatherType;
-    const bool known = std::find(names.begin(), names.end(), saved) != names.end();
-    multiSwitch->Initialize(names, known ? saved : (names.empty() ? std::string() : names.front()));
+    std::vector<std::string> texts;
+    for (const auto& name : names) texts.push_back(Shown(name));
+    multiSwitch->Initialize(texts, current.empty() ? std::string() : Shown(current));
 }
 
-void WeatherTypeSwitch::OnSwitch(const std::string& value, int) {
+void WeatherTypeSwitch::OnSwitch(const std::string& shown, int index) {
+    // The switch shows translated names; the sky knows them by their own.
+    const std::string value = index >= 0 && static_cast<size_t>(index) < names.size() ? names[index] : shown;
     if (value.empty()) return;
     if (auto* day = DayManager::Instance()) {
         day->SetWeatherType(value);

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "Project/Scripts/UI/Settings/SettingsSwitch.h"
 
 namespace Project {
@@ -9,6 +12,9 @@ class WeatherTypeSwitch : public SettingsSwitch {
 public:
     void Initialize() override;
     void OnSwitch(const std::string& value, int index) override;
+
+private:
+    std::vector<std::string> names;
 };
 
 } // namespace Project

@@ -87,6 +87,8 @@ TEST_P(UICreditBoxChangeTest, EveryChangeOfTheCreditRisesFromItsEffect) {
 INSTANTIATE_TEST_SUITE_P(Changes, UICreditBoxChangeTest,
                          ::testing::Values(CreditCase{"Gain", 100.f, 350.f, 1, 250.f, "+250", -60.f},
                                            CreditCase{"Spending", 1500.f, 500.f, 1, -1000.f, "-1000", 60.f},
+                                           CreditCase{"FractionShownWhole", 10.f, 16.33f, 1, 6.f, "+6", -60.f},
+                                           CreditCase{"FractionBelowOneShowsNothing", 10.f, 10.4f, 0, 0.f, "", 0.f},
                                            CreditCase{"Unchanged", 400.f, 400.f, 0, 0.f, "", 0.f}),
                          TestSupport::CaseName());
 
