@@ -10,9 +10,5 @@ void BuildPlayScreen();     // the play screen with its HUD and the three contro
 void BuildLevelScreens();   // the level list and the level-complete screen of the level scenes
 void BuildReviewDialog();   // the in-game review dialog, shown as an overlay
 void BuildGarageScreens();  // vehicle catalogue, preview, tuning menu and the customization editors
-void BuildToastPanel();     // short messages to the player, above every screen and dialog
-
-// Above the dialogs (99) and the photo overlay (100).
-constexpr int ToastSortingOrder = 200;
 
 } // namespace Content

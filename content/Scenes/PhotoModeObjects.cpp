@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NorvixGames/PhotoMode/Blit.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "NorvixGames/PhotoMode/CustomInputProvider.h"
 #include "NorvixGames/PhotoMode/InfoBarController.h"
 #include "NorvixGames/PhotoMode/PhotoMode.h"
@@ -85,6 +86,11 @@ std::string PhotoEntry(const std::string& text) {
     std::string entry = "Photo";
     bool upper = true;
     for (unsigned char c : text) {
+        if (c == '+' || c == '-') {
+            entry += c == '+' ? "Plus" : "Minus";
+            upper = true;
+            continue;
+        }
         if (!std::isalnum(c)) {
             upper = true;
             continue;
@@ -249,46 +255,40 @@ std::string KeysOf(const Engine::InputBindings& bindings, std::string_view actio
     return out;
 }
 
-struct HelpEntry {
-    std::vector<std::string_view> actions;
-    const char* alternative;
-    const char* what;
+// One help line: a table entry whose "{name}" places take the keys bound to each action.
+struct HelpLine {
+    std::string entry;
+    std::vector<std::pair<std::string, std::string>> keys;
 };
 
-// One help line: each entry's keys (and its mouse way, if any), then what it does.
-std::string HelpLine(const Engine::InputBindings& bindings, std::initializer_list<HelpEntry> entries) {
-    std::string line;
-    for (const auto& entry : entries) {
-        std::string keys;
-        for (auto action : entry.actions)
-            if (auto k = KeysOf(bindings, action); !k.empty()) keys += (keys.empty() ? "" : " ") + k;
-        if (*entry.alternative) keys += (keys.empty() ? "" : " or ") + std::string(entry.alternative);
-        if (keys.empty()) continue;
-        line += (line.empty() ? "" : "    ") + keys + ": " + entry.what;
-    }
-    return line;
+HelpLine DefaultHelp(const Engine::InputBindings& bindings) {
+    using I = PM::PhotoModeInputs;
+    auto both = [&](std::string_view a, std::string_view b) {
+        const std::string x = KeysOf(bindings, a), y = KeysOf(bindings, b);
+        return x.empty() || y.empty() ? x + y : x + " " + y;
+    };
+    return {"PhotoHelp",
+            {{"aim", both(I::LookHorizontalAction.name, I::LookVerticalAction.name)},
+             {"crane", KeysOf(bindings, I::Modifier2Action.name)},
+             {"menus", KeysOf(bindings, I::ToggleInterfaceAction.name)},
+             {"grid", KeysOf(bindings, I::ToggleGridAction.name)},
+             {"reset", KeysOf(bindings, I::ResetAction.name)},
+             {"leave", KeysOf(bindings, I::PauseAction.name)}}};
 }
 
-std::string DefaultHelp(const Engine::InputBindings& bindings) {
+HelpLine StickerHelp(const Engine::InputBindings& bindings) {
     using I = PM::PhotoModeInputs;
-    return HelpLine(bindings, {{{I::LookHorizontalAction.name, I::LookVerticalAction.name}, "drag", "aim"},
-                               {{I::Modifier2Action.name}, "", "crane"},
-                               {{I::ToggleInterfaceAction.name}, "", "menus"},
-                               {{I::ToggleGridAction.name}, "", "grid"},
-                               {{I::ResetAction.name}, "", "reset"},
-                               {{I::PauseAction.name}, "", "leave"}});
-}
-
-std::string StickerHelp(const Engine::InputBindings& bindings) {
-    using I = PM::PhotoModeInputs;
-    return HelpLine(bindings, {{{I::SubmitAction.name}, "click", "stamp"},
-                               {{I::NavigationHorizontalAction.name, I::NavigationVerticalAction.name}, "drag", "move"},
-                               {{I::LookHorizontalAction.name}, "", "turn"},
-                               {{I::LookVerticalAction.name}, "wheel", "size"},
-                               {{I::SwapStickerAction.name}, "", "next"},
-                               {{I::FlipStickerAction.name}, "", "flip"},
-                               {{I::DeleteStickerAction.name}, "", "delete"},
-                               {{I::PauseAction.name}, "", "done"}});
+    const std::string h = KeysOf(bindings, I::NavigationHorizontalAction.name),
+                      v = KeysOf(bindings, I::NavigationVerticalAction.name);
+    return {"PhotoStickerHelp",
+            {{"stamp", KeysOf(bindings, I::SubmitAction.name)},
+             {"move", h.empty() || v.empty() ? h + v : h + " " + v},
+             {"turn", KeysOf(bindings, I::LookHorizontalAction.name)},
+             {"size", KeysOf(bindings, I::LookVerticalAction.name)},
+             {"next", KeysOf(bindings, I::SwapStickerAction.name)},
+             {"flip", KeysOf(bindings, I::FlipStickerAction.name)},
+             {"delete", KeysOf(bindings, I::DeleteStickerAction.name)},
+             {"done", KeysOf(bindings, I::PauseAction.name)}}};
 }
 
 // The sticker pictures: a flower, a heart, a chequered flag and a ring, each in its own colours.
@@ -549,18 +549,22 @@ NorvixGames::PhotoMode::PhotoMode* PhotoModeObjects::Build(Project::GameManager*
     bars->photoModeMenus = menuObject;
     bars->photoModeCameraInputProvider = look;
     auto* help = ScreenKit::Stretched(HelpName, overlay)->GetSceneObject();
-    auto bar = [&](const char* name, const std::string& text) {
+    auto bar = [&](const char* name, const HelpLine& line) {
         auto* rect = Anchored(name, help, {0.5f, 0.f}, {(MenuWidth + theme.spacing.padding) * 0.5f, theme.spacing.padding},
                               {HelpWidth, HelpHeight});
         Panel(rect, theme.palette.overlay);
-        Label(rect->GetSceneObject(), text, theme.fontSizes.caption, Engine::TextAnchor::MiddleCenter);
+        auto* label = ScreenKit::Label(rect->GetSceneObject(), "", theme.fontSizes.caption, line.entry);
+        auto& text = label->GetComponent<Engine::LocalizeStringEvent>()->StringReference();
+        for (const auto& [place, keys] : line.keys) text.AddVariable(place, keys);
+        // Filled now too: a bar that starts hidden is read before it is first shown.
+        label->SetText(text.GetLocalizedString());
         return rect->GetSceneObject();
     };
     const Engine::InputBindings bindings = InputActions::LoadBindings();
     bars->defaultInfoBarKeyboard = bar("Info Keyboard", DefaultHelp(bindings));
     bars->stickerInfoBarKeyboard = bar("Sticker Info Keyboard", StickerHelp(bindings));
-    bars->defaultInfoBarGamepad = bar("Info Gamepad", "Photo mode");
-    bars->stickerInfoBarGamepad = bar("Sticker Info Gamepad", "Stickers");
+    bars->defaultInfoBarGamepad = bar("Info Gamepad", {"PhotoPhotoMode", {}});
+    bars->stickerInfoBarGamepad = bar("Sticker Info Gamepad", {"PhotoStickers", {}});
 
     auto* keys = root->AddComponent<PhotoStickerKeys>();
     keys->inputs = inputs;

@@ -115,7 +115,6 @@ static const bool registered = [] {
         BuildLevelScreens();
         BuildReviewDialog();
         BuildGarageScreens();
-        BuildToastPanel();
         BuildGlobalAdManagers();
         BuildToasts();
         BuildAdsStandIn();

@@ -510,6 +510,7 @@ class EditorTest : public GarageScreensTest, public ::testing::WithParamInterfac
 protected:
     // Changes the slot through the open editor's controls.
     void Change(const std::string& slot) {
+        CloseTestAd(); // a purchase before asks for an interstitial, which covers the editor
         if (slot == "HeadLightColor") Screen<UILightColorCustomizationScreen>()->colorPicker->SetColor(Changed);
         if (slot == "BodyColor") Screen<UIMaterialColorCustomizationScreen>()->colorPicker->SetColor(Changed);
         if (slot == "WheelSettings") Screen<UIWheelSettingsCustomizationScreen>()->Items()[0]->camberSlider->SetValue(4.f);
