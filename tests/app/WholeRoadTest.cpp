@@ -285,6 +285,12 @@ TEST_F(WholeRoadTest, AFreshSavePlaysTheWholeRoadAndTheNextStartKeepsWhatItEarne
           "Player vehicle spawned: 'Coupe'", "viewport: UIMainMenuScreen\n", "drive: summary:"})
         next(line);
 
+    // Nothing on the way is an error.
+    for (size_t line = 0; line < out.size(); line = out.find('\n', line) + 1) {
+        EXPECT_NE(out.compare(line, 7, "error: "), 0) << out.substr(line, out.find('\n', line) - line);
+        if (out.find('\n', line) == std::string::npos) break;
+    }
+
     // Credit: the coupe at its price, then its paint, the mission's 500 on top of what the drive
     // earned, the level's 2000; nothing else is spent.
     size_t credit = 0;
