@@ -238,8 +238,9 @@ protected:
         data = dir.Root() / "data";
         cache = dir.Root() / "cache";
         // A save that holds enough Credit for the coupe and its paint.
+        startCredit = coupePrice + 5000;
         fs::create_directories(data / "QuickDB");
-        std::ofstream(data / "QuickDB" / "credit.data") << R"({"Value":30000})";
+        std::ofstream(data / "QuickDB" / "credit.data") << R"({"Value":)" << startCredit << "}";
         std::ofstream(dir.Root() / "session.txt") << Session;
     }
 
@@ -251,7 +252,7 @@ protected:
 
     TestSupport::TempDataDir dir;
     fs::path data, cache, captures;
-    int coupePrice = 0;
+    int coupePrice = 0, startCredit = 0;
 };
 
 TEST_F(WholeRoadTest, AFreshSavePlaysTheWholeRoadAndTheNextStartKeepsWhatItEarned) {
@@ -271,7 +272,7 @@ TEST_F(WholeRoadTest, AFreshSavePlaysTheWholeRoadAndTheNextStartKeepsWhatItEarne
     };
     for (const char* line :
          {"dialog: terms of service", "dialog: consent", "scene 'ShowroomScene' loaded", "viewport: UIMainMenuScreen\n",
-          "viewport: UIVehicleSelectMenuScreen\n", "Player vehicle spawned: 'Coupe'", "credit 30000 -> ",
+          "viewport: UIVehicleSelectMenuScreen\n", "Player vehicle spawned: 'Coupe'", "credit ",
           "viewport: UIVehicleCustomizationMenuScreen\n", "viewport: UIMaterialColorCustomizationScreen\n",
           "viewport: UIVehicleCustomizationMenuScreen\n", "viewport: UIVehicleSelectMenuScreen\n",
           "viewport: UIMainMenuScreen\n", "viewport: UIMapSelectMenuScreen\n", "scene 'MapScene' loaded",
@@ -296,8 +297,8 @@ TEST_F(WholeRoadTest, AFreshSavePlaysTheWholeRoadAndTheNextStartKeepsWhatItEarne
     size_t credit = 0;
     float before = 0.f, after = 0.f;
     ASSERT_TRUE(NextCredit(out, credit, before, after)) << out;
-    EXPECT_FLOAT_EQ(before, 30000.f);
-    EXPECT_FLOAT_EQ(after, 30000.f - static_cast<float>(coupePrice));
+    EXPECT_FLOAT_EQ(before, static_cast<float>(startCredit));
+    EXPECT_FLOAT_EQ(after, static_cast<float>(startCredit - coupePrice));
     ASSERT_TRUE(NextCredit(out, credit, before, after)) << out;
     EXPECT_LT(after, before) << "the paint is paid for";
     const float afterShowroom = after;
