@@ -16,7 +16,7 @@ namespace Engine {
 //   at 400 click 640 360           at 420 drag 100 600 300 600 0.5 (from, to, seconds)
 //   at 500 key Escape              at 600 capture shot.png        at 900 quit
 //   at 700 camera IsometricRig 40  (the priority of the virtual camera on that object)
-//   at 800 scroll 640 360 2        (wheel notches at a point, up positive)
+//   at 800 scroll 640 360 2        (wheel notches over the UI at a point, up positive)
 //   at 850 status                  (the game's state of the moment, for the run's output)
 // '#' starts a comment; blank lines are skipped. Frames never go down from one line to the next.
 class InputScript {
