@@ -262,7 +262,8 @@ void SetCameraPriority(const std::string& object, int priority) {
                 priority);
 }
 
-void PrintSummary() {
+// Where the game stands: scene, viewport, on foot or in which car, speed, Credit, live camera.
+std::string StateText() {
     std::string where = "none";
     float speed = 0.f;
     if (auto* player = Project::GameManager::Player()) {
@@ -276,9 +277,16 @@ void PrintSummary() {
     if (auto* settings = NorvixGames::CurrencySystem::GameCurrencySettings::Instance()) credit = settings->Credit.Value();
     // Rounded to the printed tenth first, so that a car creeping backwards shows 0.0, not -0.0.
     const float shown = std::round(speed * 10.f) / 10.f + 0.f;
-    std::printf("drive: summary: scene '%s'; viewport %s; player %s; speed %.1f km/h; credit %.0f; camera %s\n",
-                Engine::SceneManager::GetActiveScene().Name().c_str(), ViewportText().c_str(), where.c_str(), shown,
-                credit, LiveCamera().c_str());
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "; speed %.1f km/h; credit %.0f; camera ", shown, credit);
+    return "scene '" + Engine::SceneManager::GetActiveScene().Name() + "'; viewport " + ViewportText() + "; player " +
+           where + numbers + LiveCamera();
+}
+
+void PrintSummary() { std::printf("drive: summary: %s\n", StateText().c_str()); }
+
+void PrintStatus() {
+    std::printf("drive: [%.2f s] status: %s\n", Engine::Time::UnscaledTimeSinceStart(), StateText().c_str());
 }
 
 // A capture name from a script stays inside the capture folder.
@@ -443,7 +451,9 @@ int main(int argc, char** argv) {
                                [](Drive::PointerPhase phase, int id, Engine::Vector2 at) { Drive::RoutePointer(phase, id, at); },
                                [&](const std::string& name) { WriteCapture(captureDir / name); },
                                [&] { quit = true; },
-                               [](Engine::KeyCode key) { Drive::RouteKey(key); }, SetCameraPriority});
+                               [](Engine::KeyCode key) { Drive::RouteKey(key); }, SetCameraPriority,
+                               [](Engine::Vector2 at, float notches) { Drive::RouteScroll(at, {0.f, notches}); },
+                               PrintStatus});
         const auto maxFrames = static_cast<uint64_t>(o.frames > 0 ? o.frames : o.seconds * o.fps);
         auto started = std::chrono::steady_clock::now();
         std::chrono::steady_clock::time_point lastShown;

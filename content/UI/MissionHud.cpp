@@ -9,13 +9,16 @@
 #include "NorvixGames/MissionSystem/UIMissionExitButton.h"
 #include "NorvixGames/MissionSystem/UIMissionRestartButton.h"
 #include "NorvixGames/MissionSystem/UIMissionSelectButton.h"
+#include "NorvixGames/PhotoMode/PhotoMode.h"
 #include "NorvixGames/VixGUI/ProgressBar/ImageProgressBar.h"
+#include "Project/Scripts/Managers/GameManager.h"
 #include "content/Scenes/MapNavigation.h"
 #include "content/UI/ScreenKit.h"
 #include "content/UI/UITheme.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -57,6 +60,19 @@ SceneObject* StatePanel(const std::string& name, SceneObject* parent, const std:
     return rect->GetSceneObject();
 }
 
+// The mission scene comes and goes on top of the map: its HUD looks up the map's photo mode
+// every frame and keeps out of the photo while it is on.
+class HiddenInPhotoMode : public Behaviour {
+public:
+    Ref<Canvas> canvas;
+
+    void LateUpdate() override {
+        auto* game = Project::GameManager::Instance();
+        auto* photo = game ? game->photoMode.Get() : nullptr;
+        if (canvas) canvas->SetEnabled(!(photo && photo->PhotoModeOn()));
+    }
+};
+
 } // namespace
 
 float MissionHud::RowCenterX() { return (Margin + ButtonWidth / 2.f) * Kit::ScaleFactor(); }
@@ -87,7 +103,7 @@ void MissionHud::BuildMapHud(Mission* mission) {
 
 void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     const UITheme& theme = UITheme::Current();
-    auto* hud = Kit::ScaleWithScreen(UI::CreateCanvas("MissionProgressHud"));
+    auto* hud = Kit::ScaleWithScreen(UI::CreateCanvas(ProgressCanvasName));
     hud->SetBand(CanvasBand::Hud);
     auto* canvas = hud->GetSceneObject();
     // Under the compass strip, which takes the top centre.
@@ -112,6 +128,7 @@ void MissionHud::BuildMissionHud(MissionBehaviour* mission) {
     progress->mission = mission;
     progress->updatePercentageProgress.AddPersistentListener(progressBar, &NorvixGames::VixGUI::ImageProgressBar::SetValue);
     progress->updateFractionalProgress.AddPersistentListener(count, &Text::SetText);
+    canvas->AddComponent<HiddenInPhotoMode>()->canvas = hud;
 }
 
 } // namespace Content

@@ -12,6 +12,8 @@ namespace Content {
 class MissionHud {
 public:
     static constexpr const char* CanvasName = "MissionHud";
+    // The mission scene's own progress HUD.
+    static constexpr const char* ProgressCanvasName = "MissionProgressHud";
     static constexpr float ButtonWidth = 200.f;
     static constexpr float ButtonHeight = 44.f;
     static constexpr float Margin = 16.f;

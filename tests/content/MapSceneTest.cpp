@@ -42,6 +42,7 @@
 #include "engine/packages/Sky.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -188,13 +189,37 @@ TEST_F(MapSceneTest, TheMapsHudLeavesThePhotoModeAndComesBackAfterIt) {
         for (auto& hud : huds) count += hud->ActiveSelf() ? 1 : 0;
         return count;
     };
+    // The running mission's own HUD, loaded with its scene on top of the map, keeps out too.
+    auto& loader = NorvixGames::MissionSystem::MissionExtensions::GetLoader(Content::RoadMission::Asset());
+    loader.Load();
+    ASSERT_TRUE(runtime->RunUntil([&] { return loader.IsLoaded(); }, 2.f));
+    auto* progressObject = Engine::SceneObject::Find(Content::MissionHud::ProgressCanvasName);
+    ASSERT_NE(progressObject, nullptr);
+    Engine::Ref<Engine::Canvas> progress(progressObject->GetComponent<Engine::Canvas>());
     EXPECT_EQ(shown(), 2);
+    EXPECT_TRUE(progress->Enabled());
     game->SetPhotoMode(true, nullptr);
     Frames(2);
     EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(progress->Enabled());
     game->SetPhotoMode(false, nullptr);
     Frames(2);
     EXPECT_EQ(shown(), 2);
+    EXPECT_TRUE(progress->Enabled());
+}
+
+TEST_F(MapSceneTest, ThePlayScreensPhotoStartsAtThePlayersViewNotWhereTheDroneIsParked) {
+    auto* game = Project::GameManager::Instance();
+    runtime->RunFor(1.f);
+    auto* brain = Engine::Camera::Main()->GetComponent<CameraBrain>();
+    const Engine::Vector3 eyes = brain->Position();
+    ASSERT_GT(Engine::Vector3::Distance(eyes, Project::GameManager::Drone()->GetTransform()->Position()), 5.f);
+    game->SetPhotoMode(true, nullptr);
+    Frames(2);
+    auto* photoCamera = Engine::SceneObject::Find("Photo Camera");
+    ASSERT_NE(photoCamera, nullptr);
+    EXPECT_LT(Engine::Vector3::Distance(photoCamera->GetTransform()->Position(), eyes), 0.5f);
+    game->SetPhotoMode(false, nullptr);
 }
 
 TEST_F(MapSceneTest, ThePhotoModesSlidersDrawInTheThemesColours) {

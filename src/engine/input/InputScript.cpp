@@ -30,6 +30,8 @@ constexpr VerbSpec Verbs[] = {
     {"capture", InputScript::Verb::Capture, 1, "capture FILE"},
     {"camera", InputScript::Verb::Camera, 2, "camera NAME PRIORITY"},
     {"quit", InputScript::Verb::Quit, 0, "quit"},
+    {"scroll", InputScript::Verb::Scroll, 3, "scroll X Y NOTCHES"},
+    {"status", InputScript::Verb::Status, 0, "status"},
 };
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -75,6 +77,7 @@ std::string ParseLine(const std::vector<std::string>& words, const std::vector<s
         break;
     case InputScript::Verb::Click:
     case InputScript::Verb::Drag:
+    case InputScript::Verb::Scroll:
         for (size_t i = 0; i < spec->arguments; ++i)
             if (!ParseFloat(words[3 + i], command.values[i])) return "bad number '" + words[3 + i] + "'";
         if (spec->verb == InputScript::Verb::Drag && command.values[4] < 0.f) return "negative drag time";
@@ -93,6 +96,7 @@ std::string ParseLine(const std::vector<std::string>& words, const std::vector<s
             return "bad priority '" + words[4] + "'";
         break;
     case InputScript::Verb::Quit:
+    case InputScript::Verb::Status:
         break;
     }
     return {};
@@ -177,6 +181,12 @@ void InputScriptPlayer::Run(const InputScript::Command& command, uint64_t frame)
         break;
     case InputScript::Verb::Quit:
         if (sinks.quit) sinks.quit();
+        break;
+    case InputScript::Verb::Scroll:
+        if (sinks.scroll) sinks.scroll({v[0], v[1]}, v[2]);
+        break;
+    case InputScript::Verb::Status:
+        if (sinks.status) sinks.status();
         break;
     }
 }

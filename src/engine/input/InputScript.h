@@ -16,17 +16,19 @@ namespace Engine {
 //   at 400 click 640 360           at 420 drag 100 600 300 600 0.5 (from, to, seconds)
 //   at 500 key Escape              at 600 capture shot.png        at 900 quit
 //   at 700 camera IsometricRig 40  (the priority of the virtual camera on that object)
+//   at 800 scroll 640 360 2        (wheel notches over the UI at a point, up positive)
+//   at 850 status                  (the game's state of the moment, for the run's output)
 // '#' starts a comment; blank lines are skipped. Frames never go down from one line to the next.
 class InputScript {
 public:
-    enum class Verb { Press, Release, Axis, Click, Drag, Key, Capture, Camera, Quit };
+    enum class Verb { Press, Release, Axis, Click, Drag, Key, Capture, Camera, Quit, Scroll, Status };
     struct Command {
         int line = 0;
         uint64_t frame = 0;
         Verb verb = Verb::Quit;
         std::string name;     // action, file or camera object
         KeyCode key = KeyCode::None;
-        float values[5] = {}; // axis value; click x y; drag x1 y1 x2 y2 seconds; camera priority
+        float values[5] = {}; // axis value; click x y; drag x1 y1 x2 y2 seconds; camera priority; scroll x y notches
     };
 
     // The whole script, or nothing with `error` set to "line N: reason" for the first bad line.
@@ -53,6 +55,8 @@ public:
         // A tapped key, besides the keyboard state (for a selected text field).
         std::function<void(KeyCode)> key;
         std::function<void(const std::string& object, int priority)> camera;
+        std::function<void(Vector2 position, float notches)> scroll;
+        std::function<void()> status;
     };
 
     InputScriptPlayer(InputScript script, float framesPerSecond, Sinks sinks);

@@ -344,7 +344,13 @@ NavMeshBuildSettings NavMeshBuildSettings::Load() {
 NavMeshService::NavMeshService() : data(std::make_unique<Data>()) {
     areaCosts.fill(1.f);
     loadedToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { BakeInBackground(); });
-    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) { BakeInBackground(); });
+    // An unload is often the first half of a load, whose scene then wakes and asks for routes
+    // before its loaded notice: a bake started now would show it the world without either scene.
+    // The next query or load bakes what is there by then.
+    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) {
+        pending = {};
+        stale = true;
+    });
 }
 
 NavMeshService::~NavMeshService() {

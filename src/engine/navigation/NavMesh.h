@@ -13,10 +13,10 @@
 namespace Engine {
 
 // The navigation mesh of the loaded scenes, baked from their static colliders (enabled, not
-// triggers, not part of a rigid body) for the walker of NavMeshBuildSettings. A scene load or
-// unload starts a bake off the main thread, unless the static geometry is what the mesh was baked
-// from; a query made before that bake is done waits for it, and IsBaking lets a caller that can
-// wait skip the query instead. Queries take an area mask (bit i
+// triggers, not part of a rigid body) for the walker of NavMeshBuildSettings. A scene load starts
+// a bake off the main thread, unless the static geometry is what the mesh was baked from; after an
+// unload the next query or IsBaking bakes the scenes left. A query made before a bake is done
+// waits for it, and IsBaking lets a caller that can wait skip the query instead. Queries take an area mask (bit i
 // allows area i) and prefer the areas of lower cost.
 class NavMesh {
 public:

@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BadAxisValue", "at 1 axis Horizontal left", "line 1: bad axis value 'left'"},
         BadLine{"UnknownKey", "at 1 key Hyper", "line 1: unknown key 'Hyper'"},
         BadLine{"NegativeDragTime", "at 1 drag 0 0 1 1 -1", "line 1: negative drag time"},
-        BadLine{"FractionalPriority", "at 1 camera Rig 2.5", "line 1: bad priority '2.5'"}),
+        BadLine{"FractionalPriority", "at 1 camera Rig 2.5", "line 1: bad priority '2.5'"},
+        BadLine{"ScrollWithoutNotches", "at 1 scroll 10 20", "line 1: expected 'scroll X Y NOTCHES'"},
+        BadLine{"StatusWithAnArgument", "at 1 status now", "line 1: expected 'status'"}),
     TestSupport::CaseName());
 
 TEST(InputScriptTest, CommentsAndBlankLinesAreSkippedAndEqualFramesKeepTheirOrder) {
@@ -76,7 +78,9 @@ protected:
                                   [&](KeyCode key) { keys.push_back(key); },
                                   [&](const std::string& object, int priority) {
                                       cameras.push_back(object + "=" + std::to_string(priority));
-                                  }});
+                                  },
+                                  [&](Vector2 at, float notches) { scrolls.push_back({at, notches}); },
+                                  [&] { statuses.push_back(frame); }});
         for (frame = 0; frame < frames; ++frame) {
             player.Update(frame);
             Step();
@@ -89,6 +93,8 @@ protected:
     std::vector<std::string> captures;
     std::vector<KeyCode> keys;
     std::vector<std::string> cameras;
+    std::vector<std::pair<Vector2, float>> scrolls;
+    std::vector<uint64_t> statuses;
     bool quit = false, finished = false;
     uint64_t frame = 0;
 };
@@ -119,8 +125,15 @@ TEST_F(InputScriptPlayerTest, ADragMovesThePointerOverItsTimeThenLifts) {
     EXPECT_FLOAT_EQ(pointer.back().at.y, 50.f);
 }
 
-TEST_F(InputScriptPlayerTest, ClickKeyCameraCaptureAndQuitGoToTheirSinks) {
-    Play("at 0 click 640 360\nat 1 capture shot.png\nat 1 key Backspace\nat 1 camera IsometricRig -3\nat 2 quit", 3);
+TEST_F(InputScriptPlayerTest, ClickKeyCameraCaptureScrollStatusAndQuitGoToTheirSinks) {
+    Play("at 0 click 640 360\nat 1 capture shot.png\nat 1 key Backspace\nat 1 camera IsometricRig -3\n"
+         "at 1 scroll 300 200 -2\nat 2 status\nat 2 quit",
+         3);
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_FLOAT_EQ(scrolls[0].first.x, 300.f);
+    EXPECT_FLOAT_EQ(scrolls[0].first.y, 200.f);
+    EXPECT_FLOAT_EQ(scrolls[0].second, -2.f);
+    EXPECT_EQ(statuses, std::vector<uint64_t>{2u});
     EXPECT_EQ(cameras, std::vector<std::string>{"IsometricRig=-3"});
     EXPECT_EQ(keys, std::vector<KeyCode>{KeyCode::Backspace});
     ASSERT_EQ(pointer.size(), 2u);

@@ -162,10 +162,25 @@ protected:
         SceneRegistry::Register("NavFloorScene", -1, [] { Floor("Floor", {0.f, -0.5f, 0.f}); });
         SceneRegistry::Register("NavEmptyScene", -1, [] { SceneObject::Create("Nothing"); });
         SceneRegistry::Register("NavMoreScene", -1, [] { Floor("More", {40.f, -0.5f, 0.f}); });
+        SceneRegistry::Register("NavAskingScene", -1, [] {
+            Floor("Floor", {0.f, -0.5f, 0.f});
+            SceneObject::Create("Asker")->AddComponent<Asker>();
+        });
     }
     static void TearDownTestSuite() {
-        for (const char* name : {"NavFloorScene", "NavEmptyScene", "NavMoreScene"}) SceneRegistry::Unregister(name);
+        for (const char* name : {"NavFloorScene", "NavEmptyScene", "NavMoreScene", "NavAskingScene"})
+            SceneRegistry::Unregister(name);
     }
+    // Asks for the mesh under its floor as soon as it wakes, before its scene's loaded notice.
+    class Asker : public Behaviour {
+    public:
+        static inline int answers = 0, onMesh = 0;
+        void OnEnable() override {
+            if (NavMesh::IsBaking()) return;
+            ++answers;
+            onMesh += OnMesh({0.f, 0.f, 0.f}) ? 1 : 0;
+        }
+    };
     static void Floor(const char* name, Vector3 center) {
         auto* object = SceneObject::Create(name);
         object->GetTransform()->SetPosition(center);
@@ -199,6 +214,23 @@ TEST_F(NavMeshSceneTest, ARunThatWaitsForBakesHasTheMeshWhenItFirstAsks) {
     Step();
     EXPECT_FALSE(NavMesh::IsBaking());
     EXPECT_GT(NavMesh::PolygonCount(), 0u);
+}
+
+TEST_F(NavMeshSceneTest, ASceneThatAsksAsItWakesMeetsItsOwnMeshNotTheOneItReplaces) {
+    for (bool wait : {true, false}) {
+        NavMesh::SetWaitForBakes(wait);
+        SceneManager::LoadScene("NavMoreScene");
+        Step();
+        ASSERT_TRUE(OnMesh({40.f, 0.f, 0.f}));
+        Asker::answers = Asker::onMesh = 0;
+        SceneManager::LoadScene("NavAskingScene");
+        Step();
+        // Waiting, it is answered at once; otherwise it may be told to wait, never given a wrong mesh.
+        EXPECT_EQ(Asker::onMesh, Asker::answers) << (wait ? "waiting for bakes" : "baking in the background");
+        if (wait) EXPECT_EQ(Asker::answers, 1);
+        EXPECT_TRUE(OnMesh({0.f, 0.f, 0.f}));
+        EXPECT_FALSE(OnMesh({40.f, 0.f, 0.f})) << "the unloaded floor is gone from the mesh";
+    }
 }
 
 TEST_F(NavMeshTest, AreasOutsideTheRangeAreRefused) {

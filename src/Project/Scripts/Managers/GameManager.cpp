@@ -133,7 +133,14 @@ void GameManager::SetPhotoMode(bool enable, Engine::Transform* target) {
     if (enable) NorvixGames::VixGUI::ViewportManager::ChangeViewport(nullptr, true);
     else NorvixGames::VixGUI::ViewportManager::LoadPreviousViewport();
     if (!target)
-        if (auto* drone = Drone()) target = drone->GetTransform();
+        if (auto* drone = Drone()) {
+            // A parked drone stays where the scene put it, far from the player: the photo starts
+            // where the player is looking, as the drone itself would on take-off.
+            if (enable && !drone->IsActive() && Engine::CameraBrain::ActiveBrainCount() > 0)
+                if (auto* brain = Engine::CameraBrain::GetActiveBrain(0))
+                    drone->GetTransform()->SetPositionAndRotation(brain->Position(), brain->Rotation());
+            target = drone->GetTransform();
+        }
     photo->Activate(enable);
     if (target) NorvixGames::PhotoMode::PhotoMode::SetPositionAndRotation(target->Position(), target->Rotation());
 }

@@ -50,6 +50,19 @@ TEST_F(GameManagerPhotoModeTest, EnteringHidesTheScreensAtTheDronesPoseAndLeavin
     EXPECT_EQ(photoCamera->GetTransform()->Position(), Vector3(-1.f, 2.f, 7.f));
 }
 
+TEST_F(GameManagerPhotoModeTest, WithTheDroneParkedThePhotoStartsWhereTheLiveCameraLooks) {
+    gameCamera->GetTransform()->SetPositionAndRotation({10.f, 1.7f, -30.f}, Quaternion::Euler({5.f, -40.f, 0.f}));
+    Step();
+    drone->SetIsActive(false);
+    game->SetPhotoMode(true, nullptr);
+    EXPECT_LT(Vector3::Distance(photoCamera->GetTransform()->Position(), {10.f, 1.7f, -30.f}), 1e-3f);
+    EXPECT_NEAR(photoCamera->GetTransform()->EulerAngles().y, 320.f, 1e-2f);
+    // Leaving puts nothing back where the drone was parked.
+    game->SetPhotoMode(false, nullptr);
+    EXPECT_FALSE(drone->IsActive());
+    EXPECT_FALSE(photo->PhotoModeOn());
+}
+
 TEST_F(GameManagerPhotoModeTest, WithoutAPhotoModeNothingChanges) {
     auto play = std::make_shared<Viewport>(0);
     ViewportManager::ChangeViewport(play, false);
