@@ -37,20 +37,27 @@ private:
     std::thread thread;
 };
 
+// A TCP socket listening on 127.0.0.1 at a free port, which `address` receives.
+inline int ListenOnLoopback(int backlog, sockaddr_in& address) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::listen(fd, backlog);
+    return fd;
+}
+
 // A TCP listener on 127.0.0.1 that answers every connection with fixed bytes (or nothing) and
 // then closes it.
 class RawLoopbackServer {
 public:
     explicit RawLoopbackServer(std::string reply) : reply(std::move(reply)) {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        fd = ListenOnLoopback(4, address);
         port = ntohs(address.sin_port);
-        ::listen(fd, 4);
         thread = std::thread([this] {
             while (!stopping) {
                 int client = ::accept(fd, nullptr, nullptr);

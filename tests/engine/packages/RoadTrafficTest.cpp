@@ -16,9 +16,8 @@ using namespace Engine;
 
 namespace {
 
-// A 1,100 kg box on four wheels, marked as traffic.
-SceneObject* TrafficCar() {
-    auto* car = SceneObject::CreateTemplate("Car");
+// A 1,100 kg box on four wheels.
+void CarBody(SceneObject* car) {
     car->AddComponent<Rigidbody>()->SetMass(1100.f);
     auto* shell = car->AddComponent<BoxCollider>();
     shell->SetSize({1.7f, 0.8f, 4.f});
@@ -33,6 +32,12 @@ SceneObject* TrafficCar() {
         wheel->SetSuspensionDistance(0.2f);
         controller->AddWheel(wheel);
     }
+}
+
+// The car marked as traffic.
+SceneObject* TrafficCar() {
+    auto* car = SceneObject::CreateTemplate("Car");
+    CarBody(car);
     car->AddComponent<TrafficVehicle>();
     return car;
 }
@@ -62,20 +67,7 @@ TrafficLane Circle(const char* name, float radius, bool clockwise) {
 SceneObject* ParkedCar(Vector3 at, Quaternion rotation) {
     auto* car = SceneObject::Create("Parked");
     car->GetTransform()->SetPositionAndRotation(at + Vector3(0.f, 0.3f, 0.f), rotation);
-    car->AddComponent<Rigidbody>()->SetMass(1100.f);
-    auto* shell = car->AddComponent<BoxCollider>();
-    shell->SetSize({1.7f, 0.8f, 4.f});
-    shell->SetCenter({0.f, 0.7f, 0.f});
-    auto* controller = car->AddComponent<VehicleController>();
-    for (Vector3 mount : {Vector3{-0.8f, 0.3f, 1.3f}, Vector3{0.8f, 0.3f, 1.3f}, Vector3{-0.8f, 0.3f, -1.3f},
-                          Vector3{0.8f, 0.3f, -1.3f}}) {
-        auto* w = SceneObject::Create("Wheel", car);
-        w->GetTransform()->SetLocalPosition(mount);
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->SetRadius(0.34f);
-        wheel->SetSuspensionDistance(0.2f);
-        controller->AddWheel(wheel);
-    }
+    CarBody(car);
     return car;
 }
 

@@ -126,15 +126,9 @@ TEST_F(HttpClientTest, ABodyPastTheCapIsCutOffAsAFailureAlsoWhenItNeverEnds) {
 class UnansweredListener {
 public:
     UnansweredListener() {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        fd = TestSupport::ListenOnLoopback(0, address);
         port = ntohs(address.sin_port);
-        ::listen(fd, 0);
         for (int& filler : fillers) {
             filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
