@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -86,6 +87,8 @@ constexpr float MouseWheelScale = 0.1f; // axis units per wheel notch
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_GLContext gl = nullptr;
+    Engine::GLRenderer* glRenderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     SDL_GameController* pad = nullptr;
@@ -100,6 +103,7 @@ struct Window::Impl {
         if (pad) SDL_GameControllerClose(pad);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
@@ -114,7 +118,8 @@ struct Window::Impl {
 
     void Resize() {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (gl) SDL_GL_GetDrawableSize(window, &w, &h);
+        else SDL_GetRendererOutputSize(renderer, &w, &h);
         if (w > 0 && h > 0) Engine::Screen::SetResolution(w, h);
     }
 
@@ -173,6 +178,66 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const Engine::Inp
     impl->Resize();
     SDL_StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+namespace {
+
+// A context of the given profile and version on the window, made current; null when the driver
+// has none.
+SDL_GLContext MakeContext(SDL_Window* window, int profile, int major, int minor) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+    return SDL_GL_CreateContext(window);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::OpenGL(const std::string& title, const Engine::InputBindings& bindings, bool hidden,
+                                       std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->bindings = bindings;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    Engine::Screen::Width(), Engine::Screen::Height(),
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE));
+    if (!impl->window) {
+        error = std::string("cannot open an OpenGL window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->gl = MakeContext(impl->window, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+    if (!impl->gl) impl->gl = MakeContext(impl->window, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
+    if (!impl->gl) {
+        error = std::string("no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    // The game keeps its own pace; waiting for the display would stall a script.
+    SDL_GL_SetSwapInterval(0);
+    if (!hidden) {
+        for (int i = 0; i < SDL_NumJoysticks() && !impl->pad; ++i)
+            if (SDL_IsGameController(i)) impl->pad = SDL_GameControllerOpen(i);
+        impl->Resize();
+        SDL_StartTextInput();
+    }
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+bool Window::HasGLContext() const { return impl->gl != nullptr; }
+
+void Window::SetGLRenderer(Engine::GLRenderer* renderer) { impl->glRenderer = renderer; }
+
+void Window::PresentGL() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl->window, &w, &h);
+    if (impl->glRenderer) impl->glRenderer->PresentToWindow(w, h);
+    SDL_GL_SwapWindow(impl->window);
 }
 
 Window::Window(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
@@ -276,6 +341,10 @@ void Window::PumpEvents(bool liveInput) {
 }
 
 void Window::Present() {
+    if (impl->gl) {
+        PresentGL();
+        return;
+    }
     auto& screen = Engine::RenderService::Get().ScreenBuffer();
     int w = screen.Width(), h = screen.Height();
     if (w <= 0 || h <= 0) return;

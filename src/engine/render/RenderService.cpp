@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/ScriptableRenderContext.h"
 #include "engine/render/ScriptableRendererFeature.h"
@@ -68,7 +69,10 @@ void RenderService::FinishCamera(Camera& camera, RenderTexture& target) {
         auto settings = PostProcessSettings::Resolve(volumes);
         if (auto* pipeline = QualitySettings::Instance().RenderPipeline(); pipeline && !pipeline->DepthOfField())
             settings.depthOfField = false;
-        if (settings.Any()) postProcessor->Apply(settings, camera, target);
+        if (settings.Any()) {
+            if (backend) backend->PostProcess(settings, camera, target);
+            else postProcessor->Apply(settings, camera, target);
+        }
     }
     if (features.empty()) return;
     RenderingData data;
@@ -107,7 +111,8 @@ RenderTexture& RenderService::ScreenBuffer() {
 
 void RenderService::Render(Camera& camera) {
     RenderTexture* target = camera.TargetTexture();
-    rasterizer->Draw(camera, target ? *target : ScreenBuffer(), renderers, lights);
+    if (backend) backend->DrawCamera(camera, target ? *target : ScreenBuffer(), renderers, lights);
+    else rasterizer->Draw(camera, target ? *target : ScreenBuffer(), renderers, lights);
 }
 
 void RenderService::SortByDepth(bool withTarget) {
@@ -151,7 +156,7 @@ void RenderService::Stretch(const RenderTexture& from, RenderTexture& to) {
 void RenderService::RenderScreen() {
     RenderTexture& buffer = ScreenBuffer();
     SortByDepth(false);
-    if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
+    if (order.empty() && !backend) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
     const RenderPipelineAsset* pipeline = QualitySettings::Instance().RenderPipeline();
     const float scale = pipeline ? pipeline->RenderScale() : 1.f;
     // The 3D frame at the render scale's resolution; the interface stays sharp at the screen's.
@@ -165,8 +170,16 @@ void RenderService::RenderScreen() {
     }
     const auto& shadingLights = ShadingLights(pipeline);
     for (Camera* camera : order) {
-        rasterizer->Draw(*camera, *frame, renderers, shadingLights);
+        if (backend) backend->DrawCamera(*camera, *frame, renderers, shadingLights);
+        else rasterizer->Draw(*camera, *frame, renderers, shadingLights);
         FinishCamera(*camera, *frame);
+    }
+    if (backend) {
+        IUIDrawSink& sink = backend->BeginCanvases(order.empty() ? nullptr : frame, buffer);
+        order.clear();
+        CanvasDrawer::DrawAll(sink);
+        backend->EndScreen(buffer);
+        return;
     }
     if (frame != &buffer) Stretch(*frame, buffer);
     order.clear();
@@ -177,7 +190,10 @@ void RenderService::RenderScreen() {
 void RenderService::OnRender() {
     SortByDepth(true);
     for (Camera* camera : order)
-        if (RenderTexture* target = camera->TargetTexture()) rasterizer->Draw(*camera, *target, renderers, lights);
+        if (RenderTexture* target = camera->TargetTexture()) {
+            if (backend) backend->DrawCamera(*camera, *target, renderers, lights);
+            else rasterizer->Draw(*camera, *target, renderers, lights);
+        }
     order.clear();
 }
 

@@ -1,0 +1,167 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/UIDrawCommands.h"
+
+namespace Engine {
+
+class Mesh;
+class LineRenderer;
+struct GlyphBitmap;
+
+// The OpenGL renderer: OpenGL 3.3 core, within what OpenGL ES 3.0 also has, so one set of shaders
+// serves both. It draws what the software rasterizers draw (flat-shaded lit faces, ribbons, the
+// UI's quads, slices, fills, ellipses and glyphs, clips, filters and post-processing) from the
+// same scene and draw commands. Meshes and pictures are uploaded once and again only when they
+// change; the UI is recorded into one vertex buffer a frame and drawn in batches of one picture
+// and one clip. Needs the context current on the calling thread for its whole life.
+class GLRenderer : public IRenderBackend {
+public:
+    // Null, with the reason (and any shader's log) in `error`, when the context is older than
+    // 3.3 / ES 3.0 or a shader does not build.
+    static std::unique_ptr<GLRenderer> Create(std::string& error);
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // "OpenGL <version>, <renderer>" of the context.
+    const std::string& Description() const { return description; }
+    // GL errors seen so far; each one is also logged as an error where it was found.
+    uint64_t ErrorCount() const { return errorCount; }
+
+    // Copies the last screen picture into the default framebuffer of that size.
+    void PresentToWindow(int width, int height);
+
+    void DrawCamera(const Camera& camera, RenderTexture& target, const std::vector<Ref<Renderer>>& renderers,
+                    const std::vector<Ref<Light>>& lights) override;
+    void PostProcess(const PostProcessSettings& settings, const Camera& camera, RenderTexture& target) override;
+    void Blit(RenderTexture& source, RenderTexture& destination, const Shader* shader) override;
+    IUIDrawSink& BeginCanvases(RenderTexture* frame, RenderTexture& screen) override;
+    void EndScreen(RenderTexture& screen) override;
+    void ReadBack(RenderTexture& target) override;
+    const char* Name() const override { return "gl"; }
+
+private:
+    struct Target {
+        Ref<Object> owner;
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct TextureEntry {
+        Ref<Object> owner;
+        unsigned id = 0;
+        uint64_t revision = ~0ull;
+        int width = 0, height = 0;
+    };
+    struct MeshEntry {
+        Ref<Object> owner;
+        unsigned vao = 0, vbo = 0;
+        int count = 0;
+        size_t vertices = 0, indices = 0;
+    };
+    struct UIVertex {
+        float x, y;            // screen pixels
+        float lx, ly;          // the element's local coordinates
+        float u, v;            // picture or atlas coordinates, 0..1
+        std::uint8_t rgba[4];  // straight colour
+        float rect[4];         // the local rectangle (quads) or cut (glyphs): x, y, width, height
+        float fillAmount, ringWidth, pixelsPerUnit, pad;
+        std::uint8_t mode, fill, fillOrigin, shape;
+    };
+    struct UIBatch {
+        int firstQuad, quadCount;
+        unsigned texture;
+        int scissor[4]; // x, y, width, height; width < 0: none
+    };
+    struct LineVertex {
+        float x, y, z;
+        std::uint8_t rgba[4];
+    };
+    struct AtlasEntry {
+        int x = 0, y = 0;
+    };
+    class Sink : public IUIDrawSink {
+    public:
+        explicit Sink(GLRenderer& owner) : owner(owner) {}
+        void Submit(const UIDrawCommand& command) override;
+
+    private:
+        GLRenderer& owner;
+    };
+
+    GLRenderer() = default;
+    bool Build(std::string& error);
+    Target& TargetFor(RenderTexture& texture);
+    // A colour-only scratch target of that size (`slot` tells apart the ones used together).
+    Target& Scratch(int width, int height, int slot);
+    void MakeTarget(Target& target, int width, int height, bool withDepth);
+    void FreeTarget(Target& target);
+    unsigned TextureFor(const Texture* texture);
+    MeshEntry* MeshFor(const Mesh& mesh);
+    void DrawLines(const LineRenderer& line, const Camera& camera);
+    // Draws `source` into `destination` through a full-screen program.
+    void FullScreen(unsigned program, const Target& source, Target& destination);
+    void CopyTarget(const Target& from, Target& to);
+    void CheckErrors(const char* where);
+    void Sweep();
+
+    void SubmitUI(const UIDrawCommand& command);
+    void QuadUI(const UIDrawCommand& c);
+    void GlyphsUI(const UIDrawCommand& c);
+    void PushQuad(const UIDrawCommand& c, const Vector2 (&local)[2], const Vector2 (&uv)[2], std::uint8_t mode,
+                  unsigned texture, Color color, const Rect& rect, float pixelsPerUnit);
+    void SetScissor();
+    const AtlasEntry* Glyph(const GlyphBitmap& bitmap);
+    void FlushUI();
+
+    std::string description;
+    bool es = false;
+    uint64_t errorCount = 0;
+    uint64_t frames = 0;
+
+    unsigned meshProgram = 0, lineProgram = 0, uiProgram = 0;
+    unsigned copyProgram = 0, filterProgram = 0, blurProgram = 0, dofProgram = 0, adjustProgram = 0;
+    struct {
+        int model, viewProjection, normal, albedo, emission, lightCount, lightPosition, lightDirection, lightColor;
+    } meshUniform{};
+    int lineViewProjection = -1, uiScreen = -1, filterKind = -1, blurStep = -1, blurRadius = -1;
+    int copyDestination = -1, dofParams = -1, dofOrtho = -1, adjustParams = -1;
+
+    std::unordered_map<uint64_t, Target> targets;
+    std::vector<Target> scratch;
+    std::unordered_map<uint64_t, TextureEntry> textures;
+    std::unordered_map<uint64_t, MeshEntry> meshes;
+    std::vector<float> meshScratch;
+
+    unsigned lineVao = 0, lineVbo = 0;
+    size_t lineCapacity = 0;
+    std::vector<LineVertex> lineVertices;
+
+    unsigned uiVao = 0, uiVbo = 0, uiIbo = 0, emptyVao = 0;
+    size_t uiCapacity = 0;
+    int indexedQuads = 0;
+    std::vector<UIVertex> uiVertices;
+    std::vector<UIBatch> uiBatches;
+    std::vector<std::uint32_t> indexScratch;
+    struct Span {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Span> clips;
+    int screenWidth = 0, screenHeight = 0;
+    unsigned screenFbo = 0;
+    Sink sink{*this};
+
+    unsigned atlas = 0;
+    static constexpr int AtlasSize = 1024;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::unordered_map<const GlyphBitmap*, AtlasEntry> glyphs;
+};
+
+} // namespace Engine
