@@ -852,11 +852,8 @@ void GLRenderer::Blit(RenderTexture& sourceTexture, RenderTexture& destinationTe
     CheckErrors("a blit");
 }
 
-IUIDrawSink& GLRenderer::BeginCanvases(RenderTexture* frame, RenderTexture& screen) {
+void GLRenderer::ComposeScreen(RenderTexture* frame, RenderTexture& screen) {
     Target& target = TargetFor(screen);
-    screenFbo = target.fbo;
-    screenWidth = target.width;
-    screenHeight = target.height;
     glDisable(GL_SCISSOR_TEST);
     if (!frame) {
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
@@ -864,9 +861,16 @@ IUIDrawSink& GLRenderer::BeginCanvases(RenderTexture* frame, RenderTexture& scre
         glClear(GL_COLOR_BUFFER_BIT);
     } else if (frame != &screen) {
         // The 3D frame at the render scale, stretched with nearest sampling.
-        Target& from = TargetFor(*frame);
-        CopyTarget(from, target);
+        CopyTarget(TargetFor(*frame), target);
     }
+    screen.MarkDrawnOnDevice();
+}
+
+IUIDrawSink& GLRenderer::BeginCanvases(RenderTexture& screen) {
+    Target& target = TargetFor(screen);
+    screenFbo = target.fbo;
+    screenWidth = target.width;
+    screenHeight = target.height;
     uiVertices.clear();
     uiBatches.clear();
     clips.clear();

@@ -43,7 +43,8 @@ public:
                     const std::vector<Ref<Light>>& lights) override;
     void PostProcess(const PostProcessSettings& settings, const Camera& camera, RenderTexture& target) override;
     void Blit(RenderTexture& source, RenderTexture& destination, const Shader* shader) override;
-    IUIDrawSink& BeginCanvases(RenderTexture* frame, RenderTexture& screen) override;
+    void ComposeScreen(RenderTexture* frame, RenderTexture& screen) override;
+    IUIDrawSink& BeginCanvases(RenderTexture& screen) override;
     void EndScreen(RenderTexture& screen) override;
     void ReadBack(RenderTexture& target) override;
     const char* Name() const override { return "gl"; }

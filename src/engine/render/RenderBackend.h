@@ -27,9 +27,11 @@ public:
     virtual void PostProcess(const PostProcessSettings& settings, const Camera& camera, RenderTexture& target) = 0;
     // A full-target copy of `source` into `destination` through a built-in program (null: a copy).
     virtual void Blit(RenderTexture& source, RenderTexture& destination, const Shader* shader) = 0;
-    // Puts the 3D frame on the screen (stretched when the sizes differ; none: cleared to black) and
-    // returns the sink that draws the canvases over it, until EndScreen.
-    virtual IUIDrawSink& BeginCanvases(RenderTexture* frame, RenderTexture& screen) = 0;
+    // Puts the cameras' 3D frame on the screen: stretched when the sizes differ, nothing to do when
+    // the frame is the screen; no frame (no camera drew) clears the screen to black.
+    virtual void ComposeScreen(RenderTexture* frame, RenderTexture& screen) = 0;
+    // The sink that draws the canvases over the screen, until EndScreen.
+    virtual IUIDrawSink& BeginCanvases(RenderTexture& screen) = 0;
     virtual void EndScreen(RenderTexture& screen) = 0;
     // Copies what the device holds for the target into its colour buffer.
     virtual void ReadBack(RenderTexture& target) = 0;

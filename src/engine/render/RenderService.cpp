@@ -174,15 +174,14 @@ void RenderService::RenderScreen() {
         else rasterizer->Draw(*camera, *frame, renderers, shadingLights);
         FinishCamera(*camera, *frame);
     }
+    if (backend) backend->ComposeScreen(order.empty() ? nullptr : frame, buffer);
+    else if (frame != &buffer) Stretch(*frame, buffer);
+    order.clear();
     if (backend) {
-        IUIDrawSink& sink = backend->BeginCanvases(order.empty() ? nullptr : frame, buffer);
-        order.clear();
-        CanvasDrawer::DrawAll(sink);
+        CanvasDrawer::DrawAll(backend->BeginCanvases(buffer));
         backend->EndScreen(buffer);
         return;
     }
-    if (frame != &buffer) Stretch(*frame, buffer);
-    order.clear();
     UIRasterizer ui(buffer);
     CanvasDrawer::DrawAll(ui);
 }
