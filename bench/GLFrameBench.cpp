@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@
 #include "engine/input/Input.h"
 #include "engine/packages/RoadTraffic.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/physics/Mesh.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -189,17 +192,38 @@ void BM_MapFrameDrawn(benchmark::State& state) {
         map.runtime.Step(FrameTime);
         frame();
     }
-    std::vector<double> cpu, wall;
+    {
+        size_t tris = 0, drawn = 0;
+        std::set<const void*> distinct;
+        for (auto& r : Engine::RenderService::Get().Renderers())
+            if (r && r->IsActiveAndEnabled() && r->RenderedMesh()) distinct.insert(r->RenderedMesh());
+        state.counters["meshes"] = static_cast<double>(distinct.size());
+        for (auto& r : Engine::RenderService::Get().Renderers())
+            if (r && r->IsActiveAndEnabled() && r->RenderedMesh()) { tris += r->RenderedMesh()->TriangleCount(); ++drawn; }
+        state.counters["triangles"] = static_cast<double>(tris);
+        state.counters["renderers"] = static_cast<double>(drawn);
+        state.counters["lights"] = static_cast<double>(Engine::RenderService::Get().Lights().size());
+    }
+    std::vector<double> cpu, draw, wall;
     for (auto _ : state) {
         map.runtime.Step(FrameTime);
         const double c0 = ThreadSeconds(), w0 = WallSeconds();
-        frame();
+        Engine::RenderService::Get().RenderScreen();
+        const double cd = ThreadSeconds();
+        if (gl) {
+            window->Present();
+            glFinish();
+        } else {
+            CopyForWindow(copy);
+        }
         const double c1 = ThreadSeconds(), w1 = WallSeconds();
         cpu.push_back(c1 - c0);
+        draw.push_back(cd - c0);
         wall.push_back(w1 - w0);
         state.SetIterationTime(w1 - w0);
     }
     state.counters["cpu_ms"] = Median(cpu) * 1e3;
+    state.counters["draw_cpu_ms"] = Median(draw) * 1e3;
     state.counters["wall_ms"] = Median(wall) * 1e3;
     if (gl && window->renderer->ErrorCount() > 0) state.SkipWithError("GL errors while drawing");
     state.SetLabel(gl ? "gl" : "software");

@@ -47,24 +47,36 @@ const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aCentre;
-uniform mat4 uModel;
+layout(location = 3) in float aSlot;
 uniform mat4 uViewProjection;
-uniform mat3 uNormal;
-uniform vec4 uAlbedo;
-uniform vec3 uEmission;
+// Eight texels an object, 256 objects a row: the model matrix's columns, the normal matrix's
+// columns (w: the emission), the albedo. A model matrix with w 0 in its last column hides it.
+uniform highp sampler2D uObjects;
 uniform int uLightCount;
 uniform vec4 uLightPosition[32];  // w: type (0 spot, 1 directional, 2 point)
 uniform vec4 uLightDirection[32]; // w: range
 uniform vec4 uLightColor[32];     // w: cosine of half the spot angle
 flat out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    int slot = int(aSlot + 0.5);
+    ivec2 at = ivec2((slot % 256) * 8, slot / 256);
+    mat4 model = mat4(texelFetch(uObjects, at, 0), texelFetch(uObjects, at + ivec2(1, 0), 0),
+                      texelFetch(uObjects, at + ivec2(2, 0), 0), texelFetch(uObjects, at + ivec2(3, 0), 0));
+    if (model[3][3] == 0.0) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+        vColor = vec4(0.0);
+        return;
+    }
+    vec4 n0 = texelFetch(uObjects, at + ivec2(4, 0), 0), n1 = texelFetch(uObjects, at + ivec2(5, 0), 0),
+         n2 = texelFetch(uObjects, at + ivec2(6, 0), 0);
+    vec4 albedo = texelFetch(uObjects, at + ivec2(7, 0), 0);
+    vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     vec3 light = vec3(1.0);
     if (uLightCount > 0) {
         // Lit once per face, at its centre, as the software renderer does.
-        vec3 n = normalize(uNormal * aNormal);
-        vec3 centre = (uModel * vec4(aCentre, 1.0)).xyz;
+        vec3 n = normalize(mat3(n0.xyz, n1.xyz, n2.xyz) * aNormal);
+        vec3 centre = (model * vec4(aCentre, 1.0)).xyz;
         light = vec3(0.2);
         for (int i = 0; i < uLightCount; ++i) {
             vec3 color = uLightColor[i].rgb;
@@ -82,7 +94,7 @@ void main() {
             light += color * (max(0.0, dot(n, l)) * f * f);
         }
     }
-    vColor = clamp(vec4(uAlbedo.rgb * light + uEmission, uAlbedo.a), 0.0, 1.0);
+    vColor = clamp(vec4(albedo.rgb * light + vec3(n0.w, n1.w, n2.w), albedo.a), 0.0, 1.0);
 }
 )";
 
@@ -336,6 +348,23 @@ unsigned Link(const std::string& prefix, const char* vertex, const char* fragmen
     return program;
 }
 
+// Whether any of a local box can be inside the clip volume (false only when all eight corners
+// lie beyond one plane).
+bool InView(const Matrix4x4& toClip, Vector3 centre, Vector3 extents) {
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        Vector3 p{centre.x + ((i & 1) ? extents.x : -extents.x), centre.y + ((i & 2) ? extents.y : -extents.y),
+                  centre.z + ((i & 4) ? extents.z : -extents.z)};
+        Vector4 c = toClip * Vector4(p, 1.f);
+        outside[0] += c.x < -c.w, outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w, outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w, outside[5] += c.z > c.w;
+    }
+    for (int n : outside)
+        if (n == 8) return false;
+    return true;
+}
+
 int FilterKind(const Shader* shader) {
     if (!shader) return 0;
     static constexpr std::string_view names[] = {"PhotoFilter/Mono", "PhotoFilter/Sepia", "PhotoFilter/Warm",
@@ -386,11 +415,11 @@ bool GLRenderer::Build(std::string& error) {
     description = std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 
-    meshUniform = {glGetUniformLocation(meshProgram, "uModel"),         glGetUniformLocation(meshProgram, "uViewProjection"),
-                   glGetUniformLocation(meshProgram, "uNormal"),        glGetUniformLocation(meshProgram, "uAlbedo"),
-                   glGetUniformLocation(meshProgram, "uEmission"),      glGetUniformLocation(meshProgram, "uLightCount"),
+    meshUniform = {glGetUniformLocation(meshProgram, "uViewProjection"), glGetUniformLocation(meshProgram, "uLightCount"),
                    glGetUniformLocation(meshProgram, "uLightPosition"), glGetUniformLocation(meshProgram, "uLightDirection"),
                    glGetUniformLocation(meshProgram, "uLightColor")};
+    glUseProgram(meshProgram);
+    glUniform1i(glGetUniformLocation(meshProgram, "uObjects"), 3);
     lineViewProjection = glGetUniformLocation(lineProgram, "uViewProjection");
     uiScreen = glGetUniformLocation(uiProgram, "uScreen");
     glUseProgram(uiProgram);
@@ -454,7 +483,17 @@ bool GLRenderer::Build(std::string& error) {
     glyphs.reserve(1024);
     targets.reserve(16);
     textures.reserve(64);
-    meshes.reserve(256);
+    glGenVertexArrays(1, &sceneVao);
+    glGenBuffers(1, &sceneVbo);
+    glBindVertexArray(sceneVao);
+    glBindBuffer(GL_ARRAY_BUFFER, sceneVbo);
+    for (int i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, i == 3 ? 1 : 3, GL_FLOAT, GL_FALSE, 10 * sizeof(float),
+                              reinterpret_cast<void*>(i * 3 * sizeof(float)));
+    }
+    glBindVertexArray(0);
+    glGenTextures(1, &objectTexture);
 
     CheckErrors("start-up");
     if (errorCount) {
@@ -468,15 +507,12 @@ GLRenderer::~GLRenderer() {
     for (auto& [id, t] : targets) FreeTarget(t);
     for (auto& t : scratch) FreeTarget(t);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
-    for (auto& [id, m] : meshes) {
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteVertexArrays(1, &m.vao);
-    }
-    GLuint buffers[] = {lineVbo, uiVbo, uiIbo};
-    glDeleteBuffers(3, buffers);
-    GLuint arrays[] = {lineVao, uiVao, emptyVao};
-    glDeleteVertexArrays(3, arrays);
+    GLuint buffers[] = {lineVbo, uiVbo, uiIbo, sceneVbo};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {lineVao, uiVao, emptyVao, sceneVao};
+    glDeleteVertexArrays(4, arrays);
     glDeleteTextures(1, &atlas);
+    glDeleteTextures(1, &objectTexture);
     for (unsigned p : {meshProgram, lineProgram, uiProgram, copyProgram, filterProgram, blurProgram, dofProgram,
                        adjustProgram})
         if (p) glDeleteProgram(p);
@@ -585,41 +621,56 @@ unsigned GLRenderer::TextureFor(const Texture* texture) {
     return e.id;
 }
 
-GLRenderer::MeshEntry* GLRenderer::MeshFor(const Mesh& mesh) {
-    MeshEntry& e = meshes[mesh.InstanceId()];
-    const auto& vertices = mesh.Vertices();
-    const auto& tris = mesh.Triangles();
-    if (e.vao && e.vertices == vertices.size() && e.indices == tris.size()) return &e;
-    if (!e.vao) {
-        glGenVertexArrays(1, &e.vao);
-        glGenBuffers(1, &e.vbo);
-        glBindVertexArray(e.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-        for (int i = 0; i < 3; ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float), reinterpret_cast<void*>(i * 3 * sizeof(float)));
+void GLRenderer::SyncScene(const std::vector<Ref<Renderer>>& renderers) {
+    slotScratch.clear();
+    for (auto& ref : renderers) {
+        const Renderer* renderer = ref.Get();
+        const Mesh* mesh = renderer ? renderer->RenderedMesh() : nullptr;
+        if (!mesh || mesh->VertexCount() == 0) continue;
+        slotScratch.push_back({renderer->InstanceId(), mesh->InstanceId(), mesh->VertexCount(), mesh->Triangles().size()});
+    }
+    if (slotScratch == sceneSlots) return;
+    sceneSlots.swap(slotScratch);
+    // Faces are shaded flat: each corner carries its face's normal and centre, and its object.
+    sceneVertices.clear();
+    sceneRanges.clear();
+    float slot = 0.f;
+    for (auto& ref : renderers) {
+        const Renderer* renderer = ref.Get();
+        const Mesh* mesh = renderer ? renderer->RenderedMesh() : nullptr;
+        if (!mesh || mesh->VertexCount() == 0) continue;
+        const auto& vertices = mesh->Vertices();
+        const auto& tris = mesh->Triangles();
+        Vector3 low = vertices[0], high = vertices[0];
+        for (const Vector3& v : vertices) low = Vector3::Min(low, v), high = Vector3::Max(high, v);
+        const int first = static_cast<int>(sceneVertices.size() / 10);
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const Vector3 &a = vertices[tris[t]], &b = vertices[tris[t + 1]], &c = vertices[tris[t + 2]];
+            Vector3 n = Vector3::Cross(b - a, c - a);
+            if (n.SqrMagnitude() <= 0.f) continue;
+            n = n.Normalized();
+            Vector3 centre = (a + b + c) / 3.f;
+            for (const Vector3* p : {&a, &b, &c})
+                sceneVertices.insert(sceneVertices.end(),
+                                     {p->x, p->y, p->z, n.x, n.y, n.z, centre.x, centre.y, centre.z, slot});
         }
-        e.owner = Ref<Object>(const_cast<Mesh*>(&mesh));
+        sceneRanges.push_back({first, static_cast<int>(sceneVertices.size() / 10) - first, (low + high) * 0.5f,
+                               (high - low) * 0.5f});
+        slot += 1.f;
     }
-    // Faces are shaded flat: each corner carries its face's normal and centre.
-    meshScratch.clear();
-    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const Vector3 &a = vertices[tris[t]], &b = vertices[tris[t + 1]], &c = vertices[tris[t + 2]];
-        Vector3 n = Vector3::Cross(b - a, c - a);
-        if (n.SqrMagnitude() <= 0.f) continue;
-        n = n.Normalized();
-        Vector3 centre = (a + b + c) / 3.f;
-        for (const Vector3* p : {&a, &b, &c})
-            meshScratch.insert(meshScratch.end(), {p->x, p->y, p->z, n.x, n.y, n.z, centre.x, centre.y, centre.z});
+    glBindBuffer(GL_ARRAY_BUFFER, sceneVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sceneVertices.size() * sizeof(float)),
+                 sceneVertices.data(), GL_STATIC_DRAW);
+    sceneCount = static_cast<int>(sceneVertices.size() / 10);
+    const int rows = std::max(1, static_cast<int>((sceneSlots.size() + 255) / 256));
+    if (rows > objectRows) {
+        objectRows = std::max(rows, objectRows * 2);
+        glBindTexture(GL_TEXTURE_2D, objectTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 2048, objectRows, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
-    glBindVertexArray(e.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshScratch.size() * sizeof(float)), meshScratch.data(),
-                 GL_STATIC_DRAW);
-    e.count = static_cast<int>(meshScratch.size() / 9);
-    e.vertices = vertices.size();
-    e.indices = tris.size();
-    return &e;
 }
 
 void GLRenderer::DrawLines(const LineRenderer& line, const Camera& camera) {
@@ -697,10 +748,17 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         glUniform4fv(meshUniform.lightColor, count, colors);
     }
 
+    SyncScene(renderers);
     lineVertices.clear();
+    runs.clear();
+    objectData.assign(static_cast<size_t>(objectRows) * 2048 * 4, 0.f);
     const int mask = camera.CullingMask();
+    int slot = -1;
     for (auto& ref : renderers) {
         Renderer* renderer = ref.Get();
+        const Mesh* mesh = renderer ? renderer->RenderedMesh() : nullptr;
+        const bool inScene = mesh && mesh->VertexCount() > 0;
+        slot += inScene ? 1 : 0;
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         int layer = renderer->GetSceneObject()->Layer();
         if (layer < 0 || layer > 31 || !((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
@@ -708,8 +766,7 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
             DrawLines(*line, camera);
             continue;
         }
-        const Mesh* mesh = renderer->RenderedMesh();
-        if (!mesh || mesh->VertexCount() == 0) continue;
+        if (!inScene) continue;
         const auto& materials = renderer->SharedMaterials();
         const Material* material = materials.empty() ? nullptr : materials[0].Get();
         if (!material) continue;
@@ -721,22 +778,34 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         Color emission;
         if (material->IsKeywordEnabled("_EMISSION"))
             if (auto* e = Lookup(sources, 3, "_EmissionColor")) emission = Color(*e);
-        MeshEntry* entry = MeshFor(*mesh);
-        if (!entry || entry->count == 0) continue;
 
         const Matrix4x4& model = renderer->GetTransform()->LocalToWorldMatrix();
+        const SlotRange& range = sceneRanges[static_cast<size_t>(slot)];
+        if (range.count == 0 || !InView(viewProjection * model, range.centre, range.extents)) continue;
+        if (!runs.empty() && runs.back().first + runs.back().count == range.first) runs.back().count += range.count;
+        else runs.push_back({range.first, range.count});
         // The cofactor matrix turns a face normal the way the world positions turn the face,
         // mirrors included.
         Vector3 c0{model.m[0], model.m[1], model.m[2]}, c1{model.m[4], model.m[5], model.m[6]},
             c2{model.m[8], model.m[9], model.m[10]};
         Vector3 n0 = Vector3::Cross(c1, c2), n1 = Vector3::Cross(c2, c0), n2 = Vector3::Cross(c0, c1);
-        const float normal[9] = {n0.x, n0.y, n0.z, n1.x, n1.y, n1.z, n2.x, n2.y, n2.z};
-        glUniformMatrix4fv(meshUniform.model, 1, GL_FALSE, model.m);
-        glUniformMatrix3fv(meshUniform.normal, 1, GL_FALSE, normal);
-        glUniform4f(meshUniform.albedo, albedo.r, albedo.g, albedo.b, albedo.a);
-        glUniform3f(meshUniform.emission, emission.r, emission.g, emission.b);
-        glBindVertexArray(entry->vao);
-        glDrawArrays(GL_TRIANGLES, 0, entry->count);
+        float* out = objectData.data() + (static_cast<size_t>(slot / 256) * 2048 + static_cast<size_t>(slot % 256) * 8) * 4;
+        std::copy(model.m, model.m + 16, out);
+        // A model matrix without its 1 would read as hidden.
+        out[15] = 1.f;
+        const float rest[16] = {n0.x, n0.y, n0.z, emission.r, n1.x, n1.y, n1.z, emission.g,
+                                n2.x, n2.y, n2.z, emission.b, albedo.r, albedo.g, albedo.b, albedo.a};
+        std::copy(rest, rest + 16, out + 16);
+    }
+    if (sceneCount > 0) {
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, objectTexture);
+        const int rows = std::max(1, static_cast<int>((sceneSlots.size() + 255) / 256));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 2048, rows, GL_RGBA, GL_FLOAT, objectData.data());
+        glBindVertexArray(sceneVao);
+        for (const Run& run : runs) glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
     }
     if (!lineVertices.empty()) {
         glDisable(GL_CULL_FACE);
@@ -1094,12 +1163,6 @@ void GLRenderer::Sweep() {
         if (!it->second.owner) {
             glDeleteTextures(1, &it->second.id);
             it = textures.erase(it);
-        } else ++it;
-    for (auto it = meshes.begin(); it != meshes.end();)
-        if (!it->second.owner) {
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteVertexArrays(1, &it->second.vao);
-            it = meshes.erase(it);
         } else ++it;
 }
 

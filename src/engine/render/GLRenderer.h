@@ -61,11 +61,11 @@ private:
         uint64_t revision = ~0ull;
         int width = 0, height = 0;
     };
-    struct MeshEntry {
-        Ref<Object> owner;
-        unsigned vao = 0, vbo = 0;
-        int count = 0;
-        size_t vertices = 0, indices = 0;
+    // One mesh renderer's place in the scene buffer.
+    struct SceneSlot {
+        uint64_t renderer, mesh;
+        size_t vertices, indices;
+        friend bool operator==(const SceneSlot&, const SceneSlot&) = default;
     };
     struct UIVertex {
         float x, y;            // screen pixels
@@ -105,7 +105,8 @@ private:
     void MakeTarget(Target& target, int width, int height, bool withDepth);
     void FreeTarget(Target& target);
     unsigned TextureFor(const Texture* texture);
-    MeshEntry* MeshFor(const Mesh& mesh);
+    // Puts every mesh renderer's faces into the scene buffer when the list or a mesh changed.
+    void SyncScene(const std::vector<Ref<Renderer>>& renderers);
     void DrawLines(const LineRenderer& line, const Camera& camera);
     // Draws `source` into `destination` through a full-screen program.
     void FullScreen(unsigned program, const Target& source, Target& destination);
@@ -130,7 +131,7 @@ private:
     unsigned meshProgram = 0, lineProgram = 0, uiProgram = 0;
     unsigned copyProgram = 0, filterProgram = 0, blurProgram = 0, dofProgram = 0, adjustProgram = 0;
     struct {
-        int model, viewProjection, normal, albedo, emission, lightCount, lightPosition, lightDirection, lightColor;
+        int viewProjection, lightCount, lightPosition, lightDirection, lightColor;
     } meshUniform{};
     int lineViewProjection = -1, uiScreen = -1, filterKind = -1, blurStep = -1, blurRadius = -1;
     int copyDestination = -1, dofParams = -1, dofOrtho = -1, adjustParams = -1;
@@ -138,8 +139,23 @@ private:
     std::unordered_map<uint64_t, Target> targets;
     std::vector<Target> scratch;
     std::unordered_map<uint64_t, TextureEntry> textures;
-    std::unordered_map<uint64_t, MeshEntry> meshes;
-    std::vector<float> meshScratch;
+    // Every mesh renderer's faces in one buffer, in the renderers' order, so that a camera draws
+    // its scene in one call; per frame only each object's values go up, in a texture.
+    std::vector<SceneSlot> sceneSlots, slotScratch;
+    // Per slot: its vertices in the scene buffer and its mesh's box, to skip what a camera cannot see.
+    struct SlotRange {
+        int first, count;
+        Vector3 centre, extents;
+    };
+    std::vector<SlotRange> sceneRanges;
+    struct Run {
+        int first, count;
+    };
+    std::vector<Run> runs;
+    std::vector<float> sceneVertices;
+    std::vector<float> objectData;
+    unsigned sceneVao = 0, sceneVbo = 0, objectTexture = 0;
+    int sceneCount = 0, objectRows = 0;
 
     unsigned lineVao = 0, lineVbo = 0;
     size_t lineCapacity = 0;
