@@ -82,6 +82,12 @@ const ReferenceScreen ReferenceScreens[] = {
      "at 200 capture map.png\n"
      "at 210 quit\n",
      "map.png"},
+    {"PauseOverTheMap", "--scene MapScene",
+     "at 120 click 640 242\n"
+     "at 130 click 1165 440\n"
+     "at 180 capture pause.png\n"
+     "at 190 quit\n",
+     "pause.png"},
     {"MainMenu", "", "at 120 capture menu.png\nat 130 quit\n", "menu.png"},
     {"Garage", "--showroom Showroom", "at 60 capture garage.png\nat 70 quit\n", "garage.png"},
     {"PhotoModeWithAFilter", "--scene MapScene",
