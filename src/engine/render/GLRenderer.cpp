@@ -303,6 +303,15 @@ const char* ErrorName(GLenum e) {
     }
 }
 
+// A driver's log on one line.
+std::string OneLine(const char* log) {
+    std::string text(log);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    for (char& c : text)
+        if (c == '\n') c = ';';
+    return text;
+}
+
 unsigned Compile(GLenum kind, const std::string& prefix, const char* source, const char* name, std::string& error) {
     GLuint shader = glCreateShader(kind);
     const char* parts[2] = {prefix.c_str(), source};
@@ -314,7 +323,7 @@ unsigned Compile(GLenum kind, const std::string& prefix, const char* source, con
         char log[2048] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
         error = std::string("the ") + name + (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-                " shader does not compile: " + log;
+                " shader does not compile: " + OneLine(log);
         glDeleteShader(shader);
         return 0;
     }
@@ -341,7 +350,7 @@ unsigned Link(const std::string& prefix, const char* vertex, const char* fragmen
     if (!ok) {
         char log[2048] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("the ") + name + " program does not link: " + log;
+        error = std::string("the ") + name + " program does not link: " + OneLine(log);
         glDeleteProgram(program);
         return 0;
     }
