@@ -71,6 +71,9 @@ struct ReferenceScreen {
     const char* arguments;
     const char* script;
     const char* capture;
+    // The share of pixels that may differ: a blur spreads each edge drawn a pixel aside over
+    // its radius.
+    double differing = 1. / 2000;
 };
 
 using TestSupport::PrintTo;
@@ -98,6 +101,16 @@ const ReferenceScreen ReferenceScreens[] = {
      "at 220 capture mono.png\n"
      "at 230 quit\n",
      "mono.png"},
+    {"PhotoModeWithFocusExposureAndContrast", "--scene MapScene",
+     "at 120 click 640 242\n"
+     "at 160 press PhotoModePause\n"
+     "at 162 release PhotoModePause\n"
+     "at 200 drag 287 481 215 481 0.2\n"
+     "at 230 drag 287 397 340 397 0.2\n"
+     "at 260 drag 287 355 350 355 0.2\n"
+     "at 290 capture adjusted.png\n"
+     "at 300 quit\n",
+     "adjusted.png", 1. / 400},
 };
 
 class DriveRendererTest : public ::testing::TestWithParam<ReferenceScreen> {
@@ -140,7 +153,7 @@ TEST_P(DriveRendererTest, TheGLRendererDrawsWhatTheSoftwareRendererDraws) {
     // aside, a few hundred at most. A missing word or shape is thousands.
     const Difference d = Compare(fromGL, fromSoftware, 6);
     const int total = fromGL.Width() * fromGL.Height();
-    EXPECT_LT(d.pixels, total / 2000) << d.pixels << " of " << total << " pixels differ, by up to " << d.largest;
+    EXPECT_LT(d.pixels, total * GetParam().differing) << d.pixels << " of " << total << " pixels differ, by up to " << d.largest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DriveRendererTest, ::testing::ValuesIn(ReferenceScreens), TestSupport::CaseName());

@@ -489,6 +489,8 @@ bool GLRenderer::Build(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
+    // Sized once: callers hold references to several at a time.
+    scratch.resize(ScratchTargets);
     glyphs.reserve(1024);
     targets.reserve(16);
     textures.reserve(64);
@@ -553,7 +555,7 @@ void GLRenderer::MakeTarget(Target& t, int width, int height, bool withDepth) {
     if (withDepth) {
         glGenTextures(1, &t.depth);
         glBindTexture(GL_TEXTURE_2D, t.depth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -584,7 +586,6 @@ GLRenderer::Target& GLRenderer::TargetFor(RenderTexture& texture) {
 }
 
 GLRenderer::Target& GLRenderer::Scratch(int width, int height, int slot) {
-    if (scratch.size() <= static_cast<size_t>(slot)) scratch.resize(static_cast<size_t>(slot) + 1);
     Target& t = scratch[static_cast<size_t>(slot)];
     if (!t.fbo || t.width != width || t.height != height) MakeTarget(t, width, height, false);
     return t;

@@ -100,7 +100,8 @@ private:
     GLRenderer() = default;
     bool Build(std::string& error);
     Target& TargetFor(RenderTexture& texture);
-    // A colour-only scratch target of that size (`slot` tells apart the ones used together).
+    // A colour-only scratch target of that size (`slot`, below ScratchTargets, tells apart the
+    // ones used together).
     Target& Scratch(int width, int height, int slot);
     void MakeTarget(Target& target, int width, int height, bool withDepth);
     void FreeTarget(Target& target);
@@ -137,6 +138,7 @@ private:
     int copyDestination = -1, dofParams = -1, dofOrtho = -1, adjustParams = -1;
 
     std::unordered_map<uint64_t, Target> targets;
+    static constexpr int ScratchTargets = 3;
     std::vector<Target> scratch;
     std::unordered_map<uint64_t, TextureEntry> textures;
     // Every mesh renderer's faces in one buffer, in the renderers' order, so that a camera draws
