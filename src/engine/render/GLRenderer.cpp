@@ -261,7 +261,7 @@ void main() {
 const char* DepthOfFieldFragment = R"(
 uniform sampler2D uSource;
 uniform sampler2D uBlurred;
-uniform sampler2D uDepth;
+uniform highp sampler2D uDepth;
 uniform vec4 uParams; // near, far, focus distance, strength
 uniform int uOrtho;
 out vec4 outColor;
@@ -421,7 +421,8 @@ bool GLRenderer::Build(std::string& error) {
         *e.program = Link(prefix, e.vertex, e.fragment, e.name, error);
         if (!*e.program) return false;
     }
-    description = std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+    // An ES context names itself "OpenGL ES ..." already.
+    description = std::string(es ? "" : "OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 
     meshUniform = {glGetUniformLocation(meshProgram, "uViewProjection"), glGetUniformLocation(meshProgram, "uLightCount"),
@@ -716,12 +717,10 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
     case CameraClearFlags::SolidColor: {
         Color32 c(camera.BackgroundColor());
         glClearColor(c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f);
-        glClearDepth(1.0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     }
     case CameraClearFlags::Depth:
-        glClearDepth(1.0);
         glClear(GL_DEPTH_BUFFER_BIT);
         break;
     case CameraClearFlags::Nothing: break;

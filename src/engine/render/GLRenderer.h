@@ -31,7 +31,7 @@ public:
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
 
-    // "OpenGL <version>, <renderer>" of the context.
+    // The context's version and renderer, as the driver names them.
     const std::string& Description() const { return description; }
     // GL errors seen so far; each one is also logged as an error where it was found.
     uint64_t ErrorCount() const { return errorCount; }
