@@ -204,6 +204,7 @@ void BM_MapFrameDrawn(benchmark::State& state) {
         state.counters["renderers"] = static_cast<double>(drawn);
         state.counters["lights"] = static_cast<double>(Engine::RenderService::Get().Lights().size());
     }
+    const Engine::GLRenderer::Stats before = gl ? window->renderer->GetStats() : Engine::GLRenderer::Stats{};
     std::vector<double> cpu, draw, wall;
     for (auto _ : state) {
         map.runtime.Step(FrameTime);
@@ -225,6 +226,14 @@ void BM_MapFrameDrawn(benchmark::State& state) {
     state.counters["cpu_ms"] = Median(cpu) * 1e3;
     state.counters["draw_cpu_ms"] = Median(draw) * 1e3;
     state.counters["wall_ms"] = Median(wall) * 1e3;
+    if (gl) {
+        // In steady state nothing is sent again: the scene and the pictures went up once.
+        const auto& after = window->renderer->GetStats();
+        state.counters["scene_uploads"] = static_cast<double>(after.sceneUploads - before.sceneUploads);
+        state.counters["picture_uploads"] = static_cast<double>(after.textureUploads - before.textureUploads);
+        state.counters["scene_draws"] = after.sceneDraws;
+        state.counters["ui_draws"] = after.interfaceDraws;
+    }
     if (gl && window->renderer->ErrorCount() > 0) state.SkipWithError("GL errors while drawing");
     state.SetLabel(gl ? "gl" : "software");
 }

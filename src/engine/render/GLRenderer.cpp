@@ -613,6 +613,7 @@ unsigned GLRenderer::TextureFor(const Texture* texture) {
         glGenTextures(1, &e.id);
         e.owner = Ref<Object>(const_cast<Texture*>(texture));
     }
+    ++stats.textureUploads;
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (e.width != texture->Width() || e.height != texture->Height()) {
@@ -669,6 +670,7 @@ void GLRenderer::SyncScene(const std::vector<Ref<Renderer>>& renderers) {
                                (high - low) * 0.5f});
         slot += 1.f;
     }
+    ++stats.sceneUploads;
     glBindBuffer(GL_ARRAY_BUFFER, sceneVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sceneVertices.size() * sizeof(float)),
                  sceneVertices.data(), GL_STATIC_DRAW);
@@ -813,6 +815,7 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 2048, rows, GL_RGBA, GL_FLOAT, objectData.data());
         glBindVertexArray(sceneVao);
         for (const Run& run : runs) glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        sceneDrawsThisFrame += static_cast<int>(runs.size());
         glBindTexture(GL_TEXTURE_2D, 0);
         glActiveTexture(GL_TEXTURE0);
     }
@@ -945,6 +948,7 @@ void GLRenderer::ComposeScreen(RenderTexture* frame, RenderTexture& screen) {
 }
 
 IUIDrawSink& GLRenderer::BeginCanvases(RenderTexture& screen) {
+    stats.interfaceDraws = 0;
     Target& target = TargetFor(screen);
     screenFbo = target.fbo;
     screenWidth = target.width;
@@ -1107,6 +1111,7 @@ void GLRenderer::GlyphsUI(const UIDrawCommand& c) {
 
 void GLRenderer::FlushUI() {
     if (uiVertices.empty()) return;
+    stats.interfaceDraws += static_cast<int>(uiBatches.size());
     const int quads = static_cast<int>(uiVertices.size() / 4);
     glBindVertexArray(uiVao);
     if (quads > indexedQuads) {
@@ -1156,6 +1161,8 @@ void GLRenderer::FlushUI() {
 
 void GLRenderer::EndScreen(RenderTexture& screen) {
     FlushUI();
+    stats.sceneDraws = sceneDrawsThisFrame;
+    sceneDrawsThisFrame = 0;
     screen.MarkDrawnOnDevice();
     ++frames;
     if (frames % 600 == 0) Sweep();

@@ -36,6 +36,15 @@ public:
     // GL errors seen so far; each one is also logged as an error where it was found.
     uint64_t ErrorCount() const { return errorCount; }
 
+    // What the device was sent: uploads since the start, and the calls of the last screen frame.
+    struct Stats {
+        uint64_t sceneUploads = 0;   // the scene buffer, rebuilt when its renderers change
+        uint64_t textureUploads = 0; // pictures, sent when new or changed
+        int sceneDraws = 0;          // runs of visible objects, over every camera of the frame
+        int interfaceDraws = 0;      // batches of one picture and one clip
+    };
+    const Stats& GetStats() const { return stats; }
+
     // Copies the last screen picture into the default framebuffer of that size.
     void PresentToWindow(int width, int height);
 
@@ -128,6 +137,8 @@ private:
     bool es = false;
     uint64_t errorCount = 0;
     uint64_t frames = 0;
+    Stats stats;
+    int sceneDrawsThisFrame = 0;
 
     unsigned meshProgram = 0, lineProgram = 0, uiProgram = 0;
     unsigned copyProgram = 0, filterProgram = 0, blurProgram = 0, dofProgram = 0, adjustProgram = 0;
