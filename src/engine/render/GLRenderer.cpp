@@ -49,27 +49,24 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aCentre;
 layout(location = 3) in float aSlot;
 uniform mat4 uViewProjection;
-// Eight texels an object, 256 objects a row: the model matrix's columns, the normal matrix's
-// columns (w: the emission), the albedo. A model matrix with w 0 in its last column hides it.
-uniform highp sampler2D uObjects;
+// 128 objects a block (what every OpenGL ES 3 device can hold): the model matrix's first three
+// rows, the normal matrix's columns (w: the emission), the albedo.
+struct Object {
+    vec4 row0, row1, row2, n0, n1, n2, albedo;
+};
+layout(std140) uniform Objects {
+    Object uObjectList[128];
+};
+uniform int uSlotBase;
 uniform int uLightCount;
 uniform vec4 uLightPosition[32];  // w: type (0 spot, 1 directional, 2 point)
 uniform vec4 uLightDirection[32]; // w: range
 uniform vec4 uLightColor[32];     // w: cosine of half the spot angle
 flat out vec4 vColor;
 void main() {
-    int slot = int(aSlot + 0.5);
-    ivec2 at = ivec2((slot % 256) * 8, slot / 256);
-    mat4 model = mat4(texelFetch(uObjects, at, 0), texelFetch(uObjects, at + ivec2(1, 0), 0),
-                      texelFetch(uObjects, at + ivec2(2, 0), 0), texelFetch(uObjects, at + ivec2(3, 0), 0));
-    if (model[3][3] == 0.0) {
-        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
-        vColor = vec4(0.0);
-        return;
-    }
-    vec4 n0 = texelFetch(uObjects, at + ivec2(4, 0), 0), n1 = texelFetch(uObjects, at + ivec2(5, 0), 0),
-         n2 = texelFetch(uObjects, at + ivec2(6, 0), 0);
-    vec4 albedo = texelFetch(uObjects, at + ivec2(7, 0), 0);
+    Object o = uObjectList[int(aSlot + 0.5) - uSlotBase];
+    mat4 model = transpose(mat4(o.row0, o.row1, o.row2, vec4(0.0, 0.0, 0.0, 1.0)));
+    vec4 n0 = o.n0, n1 = o.n1, n2 = o.n2, albedo = o.albedo;
     vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     vec3 light = vec3(1.0);
@@ -429,7 +426,8 @@ bool GLRenderer::Build(std::string& error) {
                    glGetUniformLocation(meshProgram, "uLightPosition"), glGetUniformLocation(meshProgram, "uLightDirection"),
                    glGetUniformLocation(meshProgram, "uLightColor")};
     glUseProgram(meshProgram);
-    glUniform1i(glGetUniformLocation(meshProgram, "uObjects"), 3);
+    glUniformBlockBinding(meshProgram, glGetUniformBlockIndex(meshProgram, "Objects"), 0);
+    meshSlotBase = glGetUniformLocation(meshProgram, "uSlotBase");
     lineViewProjection = glGetUniformLocation(lineProgram, "uViewProjection");
     uiScreen = glGetUniformLocation(uiProgram, "uScreen");
     glUseProgram(uiProgram);
@@ -505,8 +503,14 @@ bool GLRenderer::Build(std::string& error) {
                               reinterpret_cast<void*>(i * 3 * sizeof(float)));
     }
     glBindVertexArray(0);
-    glGenTextures(1, &objectTexture);
+    glGenBuffers(1, &objectBuffer);
 
+    GLint alignment = 1;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    if (alignment <= 0 || (ObjectsPerBlock * ObjectFloats * sizeof(float)) % static_cast<size_t>(alignment) != 0) {
+        error = "uniform blocks must start at multiples of " + std::to_string(alignment) + " bytes";
+        return false;
+    }
     CheckErrors("start-up");
     if (errorCount) {
         error = "OpenGL reported an error while the renderer started";
@@ -524,7 +528,7 @@ GLRenderer::~GLRenderer() {
     GLuint arrays[] = {lineVao, uiVao, emptyVao, sceneVao};
     glDeleteVertexArrays(4, arrays);
     glDeleteTextures(1, &atlas);
-    glDeleteTextures(1, &objectTexture);
+    glDeleteBuffers(1, &objectBuffer);
     for (unsigned p : {meshProgram, lineProgram, uiProgram, copyProgram, filterProgram, blurProgram, dofProgram,
                        adjustProgram})
         if (p) glDeleteProgram(p);
@@ -675,15 +679,6 @@ void GLRenderer::SyncScene(const std::vector<Ref<Renderer>>& renderers) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sceneVertices.size() * sizeof(float)),
                  sceneVertices.data(), GL_STATIC_DRAW);
     sceneCount = static_cast<int>(sceneVertices.size() / 10);
-    const int rows = std::max(1, static_cast<int>((sceneSlots.size() + 255) / 256));
-    if (rows > objectRows) {
-        objectRows = std::max(rows, objectRows * 2);
-        glBindTexture(GL_TEXTURE_2D, objectTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 2048, objectRows, 0, GL_RGBA, GL_FLOAT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
 }
 
 void GLRenderer::DrawLines(const LineRenderer& line, const Camera& camera) {
@@ -762,7 +757,8 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
     SyncScene(renderers);
     lineVertices.clear();
     runs.clear();
-    objectData.assign(static_cast<size_t>(objectRows) * 2048 * 4, 0.f);
+    const size_t blocks = (sceneSlots.size() + ObjectsPerBlock - 1) / ObjectsPerBlock;
+    objectData.resize(blocks * ObjectsPerBlock * ObjectFloats);
     const int mask = camera.CullingMask();
     int slot = -1;
     for (auto& ref : renderers) {
@@ -793,31 +789,40 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         const Matrix4x4& model = renderer->GetTransform()->LocalToWorldMatrix();
         const SlotRange& range = sceneRanges[static_cast<size_t>(slot)];
         if (range.count == 0 || !InView(viewProjection * model, range.centre, range.extents)) continue;
-        if (!runs.empty() && runs.back().first + runs.back().count == range.first) runs.back().count += range.count;
-        else runs.push_back({range.first, range.count});
+        const int block = slot / ObjectsPerBlock;
+        if (!runs.empty() && runs.back().block == block && runs.back().first + runs.back().count == range.first)
+            runs.back().count += range.count;
+        else runs.push_back({range.first, range.count, block});
         // The cofactor matrix turns a face normal the way the world positions turn the face,
         // mirrors included.
         Vector3 c0{model.m[0], model.m[1], model.m[2]}, c1{model.m[4], model.m[5], model.m[6]},
             c2{model.m[8], model.m[9], model.m[10]};
         Vector3 n0 = Vector3::Cross(c1, c2), n1 = Vector3::Cross(c2, c0), n2 = Vector3::Cross(c0, c1);
-        float* out = objectData.data() + (static_cast<size_t>(slot / 256) * 2048 + static_cast<size_t>(slot % 256) * 8) * 4;
-        std::copy(model.m, model.m + 16, out);
-        // A model matrix without its 1 would read as hidden.
-        out[15] = 1.f;
-        const float rest[16] = {n0.x, n0.y, n0.z, emission.r, n1.x, n1.y, n1.z, emission.g,
-                                n2.x, n2.y, n2.z, emission.b, albedo.r, albedo.g, albedo.b, albedo.a};
-        std::copy(rest, rest + 16, out + 16);
+        const float values[ObjectFloats] = {
+            model(0, 0), model(0, 1), model(0, 2), model(0, 3), model(1, 0), model(1, 1), model(1, 2),
+            model(1, 3), model(2, 0), model(2, 1), model(2, 2), model(2, 3), n0.x,        n0.y,
+            n0.z,        emission.r,  n1.x,        n1.y,        n1.z,        emission.g,  n2.x,
+            n2.y,        n2.z,        emission.b,  albedo.r,    albedo.g,    albedo.b,    albedo.a};
+        std::copy(values, values + ObjectFloats, objectData.data() + static_cast<size_t>(slot) * ObjectFloats);
     }
-    if (sceneCount > 0) {
-        glActiveTexture(GL_TEXTURE3);
-        glBindTexture(GL_TEXTURE_2D, objectTexture);
-        const int rows = std::max(1, static_cast<int>((sceneSlots.size() + 255) / 256));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 2048, rows, GL_RGBA, GL_FLOAT, objectData.data());
+    if (sceneCount > 0 && !runs.empty()) {
+        const size_t bytes = objectData.size() * sizeof(float);
+        glBindBuffer(GL_UNIFORM_BUFFER, objectBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(bytes), objectData.data(), GL_STREAM_DRAW);
         glBindVertexArray(sceneVao);
-        for (const Run& run : runs) glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        int bound = -1;
+        for (const Run& run : runs) {
+            if (run.block != bound) {
+                bound = run.block;
+                constexpr size_t blockBytes = ObjectsPerBlock * ObjectFloats * sizeof(float);
+                glBindBufferRange(GL_UNIFORM_BUFFER, 0, objectBuffer, static_cast<GLintptr>(bound * blockBytes),
+                                  static_cast<GLsizeiptr>(blockBytes));
+                glUniform1i(meshSlotBase, bound * ObjectsPerBlock);
+            }
+            glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        }
         sceneDrawsThisFrame += static_cast<int>(runs.size());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glActiveTexture(GL_TEXTURE0);
+        glBindBuffer(GL_UNIFORM_BUFFER, 0);
     }
     if (!lineVertices.empty()) {
         glDisable(GL_CULL_FACE);

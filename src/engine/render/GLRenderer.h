@@ -153,7 +153,9 @@ private:
     std::vector<Target> scratch;
     std::unordered_map<uint64_t, TextureEntry> textures;
     // Every mesh renderer's faces in one buffer, in the renderers' order, so that a camera draws
-    // its scene in one call; per frame only each object's values go up, in a texture.
+    // its scene in a few calls; per frame only each object's values go up, in uniform blocks.
+    static constexpr int ObjectsPerBlock = 128;
+    static constexpr int ObjectFloats = 28;
     std::vector<SceneSlot> sceneSlots, slotScratch;
     // Per slot: its vertices in the scene buffer and its mesh's box, to skip what a camera cannot see.
     struct SlotRange {
@@ -162,13 +164,13 @@ private:
     };
     std::vector<SlotRange> sceneRanges;
     struct Run {
-        int first, count;
+        int first, count, block;
     };
     std::vector<Run> runs;
     std::vector<float> sceneVertices;
     std::vector<float> objectData;
-    unsigned sceneVao = 0, sceneVbo = 0, objectTexture = 0;
-    int sceneCount = 0, objectRows = 0;
+    unsigned sceneVao = 0, sceneVbo = 0, objectBuffer = 0;
+    int sceneCount = 0, meshSlotBase = -1;
 
     unsigned lineVao = 0, lineVbo = 0;
     size_t lineCapacity = 0;
