@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/TouchInput.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -102,6 +103,8 @@ constexpr float MouseWheelScale = 0.1f; // axis units per wheel notch
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    Engine::GLRenderer* glRenderer = nullptr;
     SDL_GameController* pad = nullptr;
     Engine::InputBindings bindings;
     bool captured = false;
@@ -112,6 +115,7 @@ struct Window::Impl {
 
     ~Impl() {
         if (pad) SDL_GameControllerClose(pad);
+        if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
@@ -132,7 +136,8 @@ struct Window::Impl {
 
     void Resize() {
         int w = 0, h = 0;
-        SDL_GetWindowSizeInPixels(window, &w, &h);
+        if (gl) SDL_GL_GetDrawableSize(window, &w, &h);
+        else SDL_GetWindowSizeInPixels(window, &w, &h);
         if (w > 0 && h > 0) Engine::Screen::SetResolution(w, h);
     }
 
@@ -193,6 +198,64 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const Engine::Inp
     impl->Resize();
     SDL_StartTextInput();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+namespace {
+
+// A context of the given profile and version on the window, made current; null when the driver
+// has none.
+SDL_GLContext MakeContext(SDL_Window* window, int profile, int major, int minor) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+    return SDL_GL_CreateContext(window);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::OpenGL(const std::string& title, const Engine::InputBindings& bindings, bool hidden,
+                                       std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->bindings = bindings;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    Engine::Screen::Width(), Engine::Screen::Height(),
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE));
+    if (!impl->window) {
+        error = std::string("cannot open an OpenGL window: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->gl = MakeContext(impl->window, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
+    if (!impl->gl) impl->gl = MakeContext(impl->window, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
+    if (!impl->gl) {
+        error = std::string("no OpenGL 3.3 or OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    // The game keeps its own pace; waiting for the display would stall a script.
+    SDL_GL_SetSwapInterval(0);
+    if (!hidden) {
+        impl->Resize();
+        SDL_StartTextInput();
+    }
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+bool Window::HasGLContext() const { return impl->gl != nullptr; }
+
+void Window::SetGLRenderer(Engine::GLRenderer* renderer) { impl->glRenderer = renderer; }
+
+void Window::PresentGL() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl->window, &w, &h);
+    if (impl->glRenderer) impl->glRenderer->PresentToWindow(w, h);
+    SDL_GL_SwapWindow(impl->window);
 }
 
 Window::Window(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
@@ -296,14 +359,18 @@ void Window::PumpEvents(bool liveInput) {
 }
 
 void Window::Present() {
-    SDL_Surface* surface = SDL_GetWindowSurface(impl->window);
-    if (!surface) return;
-    const bool locked = SDL_MUSTLOCK(surface);
-    if (locked && SDL_LockSurface(surface) != 0) return;
-    CopyFrame(Engine::RenderService::Get().ScreenBuffer(), surface->pixels, surface->pitch, surface->w, surface->h,
-              surface->format->format);
-    if (locked) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(impl->window);
+    if (impl->gl) {
+        PresentGL();
+    } else {
+        SDL_Surface* surface = SDL_GetWindowSurface(impl->window);
+        if (!surface) return;
+        const bool locked = SDL_MUSTLOCK(surface);
+        if (locked && SDL_LockSurface(surface) != 0) return;
+        CopyFrame(Engine::RenderService::Get().ScreenBuffer(), surface->pixels, surface->pitch, surface->w, surface->h,
+                  surface->format->format);
+        if (locked) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(impl->window);
+    }
     // Controllers are looked for once the first frame is up, which they need not hold back.
     if (!impl->padsStarted) {
         impl->padsStarted = true;

@@ -39,6 +39,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
@@ -65,6 +66,7 @@ void Usage() {
         "  --fps F             target frame rate (default: the saved frame-rate setting)\n"
         "  --size WxH          the screen (and window) size in pixels (default 1280x720)\n"
         "  --audio-out FILE    record the run's sound mix into FILE (WAV, 44.1 kHz stereo) instead of playing it\n"
+        "  --renderer R        gl or software (default: gl in a window without --capture-at, else software)\n"
         "  Frames count from when the starting scene is up. F12 in the window saves a screenshot.");
 }
 
@@ -101,7 +103,7 @@ bool ParseShowroomMode(const std::string& text, std::optional<Project::ShowroomS
 
 struct Options {
     bool window = false, headless = false;
-    std::string scene, script, captureDir, audioOut;
+    std::string scene, script, captureDir, audioOut, renderer;
     std::optional<Project::ShowroomSceneManager::ShowroomMode> showroom;
     std::set<uint64_t> captureAt;
     double frames = 0, seconds = 0, fps = 0;
@@ -135,6 +137,10 @@ int ParseArguments(int argc, char** argv, Options& o) {
         else if (arg == "--seconds") ok = ParseNumber(value, o.seconds);
         else if (arg == "--fps") ok = ParseNumber(value, o.fps) && o.fps > 0;
         else if (arg == "--size") ok = ParseSize(value, o.width, o.height);
+        else if (arg == "--renderer") {
+            o.renderer = value;
+            ok = value == "gl" || value == "software";
+        }
         else if (arg == "--capture-at") {
             std::stringstream list(value);
             for (std::string item; std::getline(list, item, ',');) {
@@ -310,6 +316,26 @@ bool WriteCapture(const fs::path& file) {
     return true;
 }
 
+// The GL renderer of the run, cleared from the render service before it goes.
+struct GLSession {
+    std::unique_ptr<Drive::Window> hidden; // the context of a run without a window
+    std::unique_ptr<Engine::GLRenderer> renderer;
+
+    ~GLSession() {
+        if (renderer && Engine::Runtime::Exists()) Engine::RenderService::Get().SetBackend(nullptr);
+        renderer.reset();
+    }
+};
+
+// Starts the GL renderer on the window's context; false, with the reason, when it cannot.
+bool StartGL(Drive::Window& window, GLSession& session, std::string& error) {
+    session.renderer = Engine::GLRenderer::Create(error);
+    if (!session.renderer) return false;
+    Engine::RenderService::Get().SetBackend(session.renderer.get());
+    window.SetGLRenderer(session.renderer.get());
+    return true;
+}
+
 std::string RegisteredScenes() {
     std::string names;
     for (int i = 0; i < Engine::SceneRegistry::SceneCountInBuild(); ++i)
@@ -388,7 +414,20 @@ int main(int argc, char** argv) {
         Follow();
         auto bindings = Content::InputActions::LoadBindings();
         std::unique_ptr<Drive::Window> window;
-        if (windowed) {
+        GLSession gl;
+        // Captures keep the reference pictures unless GL is asked for.
+        const bool wantGL = o.renderer == "gl" || (o.renderer.empty() && windowed && o.captureAt.empty());
+        std::string glError;
+        if (windowed && wantGL) {
+            window = Drive::Window::OpenGL("drive", bindings, false, glError);
+            if (window && !StartGL(*window, gl, glError)) window.reset();
+        } else if (wantGL) {
+            if (!Drive::Window::DisplayAvailable()) glError = "no display for a context";
+            else if ((gl.hidden = Drive::Window::OpenGL("drive", bindings, true, glError)) &&
+                     !StartGL(*gl.hidden, gl, glError))
+                gl.hidden.reset();
+        }
+        if (windowed && !window) {
             std::string error;
             window = Drive::Window::Open("drive", bindings, error);
             if (!window) {
@@ -397,6 +436,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "drive: running headless\n");
             }
         }
+        if (gl.renderer) std::printf("drive: renderer gl (%s)\n", gl.renderer->Description().c_str());
+        else if (wantGL) std::printf("drive: renderer software (OpenGL unavailable: %s)\n", glError.c_str());
+        else std::printf("drive: renderer software\n");
         runtime.Boot();
         bindings.Apply();
         if (o.fps <= 0) {
@@ -507,6 +549,11 @@ int main(int argc, char** argv) {
             std::printf("drive: audio %s (%.2f s)\n", o.audioOut.c_str(), seconds);
         }
         std::printf("drive: exiting after %llu frames\n", static_cast<unsigned long long>(Engine::Time::FrameCount()));
+        if (gl.renderer && gl.renderer->ErrorCount() > 0) {
+            std::fprintf(stderr, "drive: %llu GL error(s); see the log above\n",
+                         static_cast<unsigned long long>(gl.renderer->ErrorCount()));
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "drive: %s\n", e.what());
         return 1;

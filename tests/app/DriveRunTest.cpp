@@ -200,6 +200,8 @@ TEST_F(DriveRunTest, AScriptInAWindowUnderAVirtualDisplayMatchesTheHeadlessRun) 
     DriveResult windowed = Scripted("windowed", "--window", "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0 "),
                 headless = Scripted("headless", "--headless");
     ASSERT_EQ(windowed.status, 0) << windowed.output;
+    // Mesa's software driver gives the virtual display OpenGL, and the window draws with it.
+    EXPECT_NE(windowed.output.find("drive: renderer gl ("), std::string::npos) << windowed.output;
     EXPECT_EQ(SummaryOf(windowed.output), SummaryOf(headless.output));
     ExpectNotBlank(dir.Root() / "windowed" / "captures" / "car.png");
 }

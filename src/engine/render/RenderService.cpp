@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/ScriptableRenderContext.h"
 #include "engine/render/ScriptableRendererFeature.h"
@@ -68,7 +69,10 @@ void RenderService::FinishCamera(Camera& camera, RenderTexture& target) {
         auto settings = PostProcessSettings::Resolve(volumes);
         if (auto* pipeline = QualitySettings::Instance().RenderPipeline(); pipeline && !pipeline->DepthOfField())
             settings.depthOfField = false;
-        if (settings.Any()) postProcessor->Apply(settings, camera, target);
+        if (settings.Any()) {
+            if (backend) backend->PostProcess(settings, camera, target);
+            else postProcessor->Apply(settings, camera, target);
+        }
     }
     if (features.empty()) return;
     RenderingData data;
@@ -109,7 +113,8 @@ RenderTexture& RenderService::ScreenBuffer() {
 
 void RenderService::Render(Camera& camera) {
     RenderTexture* target = camera.TargetTexture();
-    rasterizer->Draw(camera, target ? *target : ScreenBuffer(), renderers, lights);
+    if (backend) backend->DrawCamera(camera, target ? *target : ScreenBuffer(), renderers, lights);
+    else rasterizer->Draw(camera, target ? *target : ScreenBuffer(), renderers, lights);
 }
 
 void RenderService::SortByDepth(bool withTarget) {
@@ -158,7 +163,7 @@ void RenderService::RenderScreen() {
 void RenderService::RenderScreenCameras() {
     RenderTexture& buffer = ScreenBuffer();
     SortByDepth(false);
-    if (order.empty()) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
+    if (order.empty() && !backend) std::fill(buffer.ColorBuffer().begin(), buffer.ColorBuffer().end(), Color32(0, 0, 0, 255));
     const RenderPipelineAsset* pipeline = QualitySettings::Instance().RenderPipeline();
     const float scale = pipeline ? pipeline->RenderScale() : 1.f;
     // The 3D frame at the render scale's resolution; the interface stays sharp at the screen's.
@@ -172,23 +177,34 @@ void RenderService::RenderScreenCameras() {
     }
     const auto& shadingLights = ShadingLights(pipeline);
     for (Camera* camera : order) {
-        rasterizer->Draw(*camera, *frame, renderers, shadingLights);
+        if (backend) backend->DrawCamera(*camera, *frame, renderers, shadingLights);
+        else rasterizer->Draw(*camera, *frame, renderers, shadingLights);
         FinishCamera(*camera, *frame);
     }
-    if (frame != &buffer) Stretch(*frame, buffer);
+    if (backend) backend->ComposeScreen(order.empty() ? nullptr : frame, buffer);
+    else if (frame != &buffer) Stretch(*frame, buffer);
     order.clear();
 }
 
 void RenderService::RenderScreenCanvases() {
-    if (!uiRasterizer) uiRasterizer = std::make_unique<UIRasterizer>(ScreenBuffer());
-    else uiRasterizer->SetTarget(ScreenBuffer());
+    RenderTexture& buffer = ScreenBuffer();
+    if (backend) {
+        CanvasDrawer::DrawAll(backend->BeginCanvases(buffer));
+        backend->EndScreen(buffer);
+        return;
+    }
+    if (!uiRasterizer) uiRasterizer = std::make_unique<UIRasterizer>(buffer);
+    else uiRasterizer->SetTarget(buffer);
     CanvasDrawer::DrawAll(*uiRasterizer);
 }
 
 void RenderService::OnRender() {
     SortByDepth(true);
     for (Camera* camera : order)
-        if (RenderTexture* target = camera->TargetTexture()) rasterizer->Draw(*camera, *target, renderers, lights);
+        if (RenderTexture* target = camera->TargetTexture()) {
+            if (backend) backend->DrawCamera(*camera, *target, renderers, lights);
+            else rasterizer->Draw(*camera, *target, renderers, lights);
+        }
     order.clear();
 }
 

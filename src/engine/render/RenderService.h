@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+class IRenderBackend;
 class Renderer;
 class Light;
 class RenderTexture;
@@ -43,6 +44,11 @@ public:
     void RenderScreenCanvases();
     // Sized to the screen; holds what was last drawn to the screen.
     RenderTexture& ScreenBuffer();
+
+    // The device that draws instead of the software rasterizers, or none (the default). The caller
+    // owns it and clears it before it goes.
+    IRenderBackend* Backend() const { return backend; }
+    void SetBackend(IRenderBackend* value) { backend = value; }
 
     RenderTexture* ActiveTarget() const;
     void SetActiveTarget(RenderTexture* target);
@@ -103,6 +109,7 @@ private:
     std::vector<Ref<ScriptableRendererFeature>> features;
     std::unique_ptr<PostProcessor> postProcessor;
     std::unique_ptr<ScriptableRenderer> passQueue;
+    IRenderBackend* backend = nullptr;
 };
 
 } // namespace Engine

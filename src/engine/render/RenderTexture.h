@@ -15,8 +15,17 @@ public:
     int Depth() const { return depth; }
 
     // Row by row from the bottom.
-    std::vector<Color32>& ColorBuffer() { return colors; }
-    const std::vector<Color32>& ColorBuffer() const { return colors; }
+    std::vector<Color32>& ColorBuffer() {
+        if (onDevice) FetchFromDevice();
+        return colors;
+    }
+    const std::vector<Color32>& ColorBuffer() const {
+        if (onDevice) FetchFromDevice();
+        return colors;
+    }
+    // Set by a render device after drawing into this target: the colour buffer is fetched from it
+    // on the next read.
+    void MarkDrawnOnDevice() { onDevice = true; }
     // Normalized device depth per pixel, -1 at the near plane; +infinity where nothing was drawn.
     std::vector<float>& DepthBuffer() { return depths; }
     // Resizes both buffers (contents are lost).
@@ -31,6 +40,9 @@ public:
     static void ReleaseTemporary(RenderTexture* target);
 
 private:
+    void FetchFromDevice() const;
+
+    mutable bool onDevice = false;
     int depth;
     std::vector<Color32> colors;
     std::vector<float> depths;

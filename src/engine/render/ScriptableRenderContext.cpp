@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -83,6 +84,11 @@ void ScriptableRenderContext::Blit(const CommandBuffer& buffer, const RenderTarg
             return;
         }
         if (shader->IsCopy()) shader = nullptr;
+    }
+    if (auto* backend = RenderService::Get().Backend()) {
+        if (source == destination && !shader) return;
+        backend->Blit(*source, *destination, shader);
+        return;
     }
     const auto& in = source->ColorBuffer();
     auto& out = destination->ColorBuffer();

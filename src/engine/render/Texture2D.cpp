@@ -72,6 +72,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return;
+    ++revision;
     pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Color32(color);
 }
 
@@ -84,16 +85,19 @@ std::vector<Color> Texture2D::GetPixels() const {
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
     if (colors.size() != pixels.size()) throw std::invalid_argument("Pixel count does not match the texture size");
+    ++revision;
     for (size_t i = 0; i < colors.size(); ++i) pixels[i] = Color32(colors[i]);
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     if (colors.size() != pixels.size()) throw std::invalid_argument("Pixel count does not match the texture size");
+    ++revision;
     pixels = colors;
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     if (pixels.empty()) return;
+    ++revision;
     RenderService& service = RenderService::Get();
     const RenderTexture* from = service.ActiveTarget();
     if (!from) from = &service.ScreenBuffer();
@@ -142,6 +146,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& data) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &channels, 4);
     if (!decoded) return false;
+    ++revision;
     width = w;
     height = h;
     pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -157,6 +162,7 @@ void Texture2D::DestroyNow() {
 
 bool Texture2D::Reinitialize(int newWidth, int newHeight) {
     if (newWidth <= 0 || newHeight <= 0) return false;
+    ++revision;
     width = newWidth;
     height = newHeight;
     pixels.assign(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight), Color32{});

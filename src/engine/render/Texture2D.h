@@ -25,6 +25,8 @@ public:
     void SetPixels32(const std::vector<Color32>& colors);
     // Nothing to upload headless; kept so callers follow the usual write-then-apply steps.
     void Apply() {}
+    // Changes with every write of the pixels or the size, so a device copy knows when to upload again.
+    uint64_t Revision() const { return revision; }
 
     // Copies `source` of the active render target (the screen when none is active) to (destX, destY).
     // Parts outside either picture are skipped with an error in the log.
@@ -45,6 +47,7 @@ protected:
 
 private:
     std::vector<Color32> pixels;
+    uint64_t revision = 0;
 };
 
 } // namespace Engine
