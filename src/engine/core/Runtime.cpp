@@ -629,7 +629,7 @@ void Runtime::RunInvocations() {
         if (repeats) invocations[index].due += invocations[index].repeat;
         else invocations[index].cancelled = true;
         Guard(call);
-        if (repeats) invocations[index].call = std::move(call);
+        if (repeats && index < invocations.size() && !invocations[index].call) invocations[index].call = std::move(call);
     }
     std::erase_if(invocations, [](const Invocation& i) { return i.cancelled; });
     dueInvocations = std::move(due);
