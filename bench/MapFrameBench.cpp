@@ -50,7 +50,7 @@ std::string CurrentScreen() {
     return viewport->Screens()[0]->Name();
 }
 
-// The game as a player meets it at 1280x720: booted to the main menu, into the map through the
+// The game as a player meets it (at 1280x720 unless asked otherwise): booted to the main menu, into the map through the
 // scene loader, the play HUD up, the player seated in the car holding the throttle key, and
 // `traffic` traffic cars on the loop.
 struct PlayingMap {
@@ -59,11 +59,11 @@ struct PlayingMap {
     std::vector<std::uint8_t> window; // what the window's streaming texture receives
     bool ready = false;
 
-    explicit PlayingMap(int traffic) {
+    explicit PlayingMap(int traffic, int width = 1280, int height = 720) {
         auto dir = std::filesystem::temp_directory_path() / "drive-bench-map";
         std::filesystem::remove_all(dir);
         Engine::Application::SetPersistentDataPath(dir);
-        Engine::Screen::SetResolution(1280, 720);
+        Engine::Screen::SetResolution(width, height);
         // The first visit's tutorial would cover the HUD.
         NorvixGames::QuickDatabase::QuickDB::Set<GameManager::TutorialData>(GameManager::TutorialKey, {true});
         runtime.Boot();
@@ -172,19 +172,25 @@ double Median(std::vector<double>& v) {
     return v[v.size() / 2];
 }
 
-// The whole frame the player sees: step, 3D, UI and the window's copy, each share in ms (medians
-// of thread CPU time), the frame against the bandwidth floor measured in the same run, and the
-// allocations of a frame.
+// The whole frame the player sees at the screen size of the arguments: step, 3D, UI and the
+// window's copy, each share in ms (medians of thread CPU time), the frame against the bandwidth
+// floor measured in the same run, the allocations of a frame and how many frames made any (the
+// rest being events such as a save, the next music track or a box's first text at a size).
 void BM_MapFrame(benchmark::State& state) {
-    PlayingMap map(40);
+    PlayingMap map(40, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!map.ready) {
         state.SkipWithError("the map with its HUD, driver and traffic did not come up");
         return;
     }
     std::vector<double> step, draw3D, drawUI, present, whole;
+    // Room for every sample up front, so that the loop's own bookkeeping allocates nothing.
+    const auto samples = static_cast<size_t>(state.max_iterations);
+    for (auto* list : {&step, &draw3D, &drawUI, &present, &whole}) list->reserve(samples);
     const long allocationsBefore = Bench::Allocations();
     const long bytesBefore = Bench::AllocatedBytes();
+    long framesAllocating = 0;
     for (auto _ : state) {
+        const long frameAllocations = Bench::Allocations();
         double t0 = ThreadSeconds();
         map.Step();
         double t1 = ThreadSeconds();
@@ -199,10 +205,12 @@ void BM_MapFrame(benchmark::State& state) {
         drawUI.push_back(t3 - t2);
         present.push_back(t4 - t3);
         whole.push_back(t4 - t0);
+        if (Bench::Allocations() != frameAllocations) ++framesAllocating;
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - allocationsBefore) / frames;
     state.counters["bytes/frame"] = static_cast<double>(Bench::AllocatedBytes() - bytesBefore) / frames;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
     const auto& screen = Engine::RenderService::Get().ScreenBuffer();
     BandwidthFloor floor(screen.Width(), screen.Height());
     const double floorSeconds = floor.Measure(screen.Width(), screen.Height());
@@ -216,7 +224,12 @@ void BM_MapFrame(benchmark::State& state) {
     state.counters["x_floor"] = floorSeconds > 0. ? frame / floorSeconds : 0.;
     map.Report(state);
 }
-BENCHMARK(BM_MapFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_MapFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 // The logic and physics step of that frame alone (the frame's own render pass draws nothing to
 // the screen).

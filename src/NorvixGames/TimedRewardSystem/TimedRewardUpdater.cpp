@@ -26,7 +26,8 @@ void TimedRewardUpdater::Start() {
 
 Engine::Routine TimedRewardUpdater::Poll(TimedReward* reward) {
     while (true) {
-        co_await reward->WaitForReadyAndBroadcast();
+        // A reward already up would start a routine that ends at once, a frame's allocation a second.
+        if (!reward->IsTimeUp()) co_await reward->WaitForReadyAndBroadcast();
         co_await Engine::WaitForSeconds(1.f);
     }
 }

@@ -608,22 +608,31 @@ bool Runtime::HasInvocation(const Behaviour* owner, const std::string* name) con
 }
 
 void Runtime::RunInvocations() {
-    std::vector<size_t> due;
+    // The list's buffer is kept from frame to frame; a call that steps the runtime gets its own.
+    std::vector<size_t> due = std::move(dueInvocations);
+    due.clear();
     for (size_t i = 0; i < invocations.size(); ++i)
         if (!invocations[i].cancelled && invocations[i].due <= time + 1e-9) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [&](size_t a, size_t b) { return invocations[a].due < invocations[b].due; });
+    // Equal times keep the order they were added in; a stable sort would ask for a buffer.
+    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+        return invocations[a].due < invocations[b].due || (invocations[a].due == invocations[b].due && a < b);
+    });
     for (size_t index : due) {
         if (invocations[index].cancelled) continue;
         if (!invocations[index].owner) {
             invocations[index].cancelled = true;
             continue;
         }
-        auto call = invocations[index].call;
-        if (invocations[index].repeat > 0) invocations[index].due += invocations[index].repeat;
+        // Out of the list while it runs (a call may add to the list), back for its next time.
+        auto call = std::move(invocations[index].call);
+        const bool repeats = invocations[index].repeat > 0;
+        if (repeats) invocations[index].due += invocations[index].repeat;
         else invocations[index].cancelled = true;
         Guard(call);
+        if (repeats && index < invocations.size() && !invocations[index].call) invocations[index].call = std::move(call);
     }
     std::erase_if(invocations, [](const Invocation& i) { return i.cancelled; });
+    dueInvocations = std::move(due);
 }
 
 // ---- scenes --------------------------------------------------------------------------------

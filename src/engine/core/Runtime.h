@@ -210,6 +210,7 @@ private:
     uint64_t nextRoutineId = 0;
 
     std::vector<Invocation> invocations;
+    std::vector<size_t> dueInvocations;
 
     std::vector<std::unique_ptr<SceneData>> scenes;
     int activeScene = 0;

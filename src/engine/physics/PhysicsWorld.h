@@ -29,6 +29,7 @@ class btVector3;
 
 namespace Engine {
 
+class Behaviour;
 class Collider;
 class IPhysicsStepHook;
 class Rigidbody;
@@ -195,6 +196,9 @@ private:
     std::vector<ContactRecord> contactRecords;
     std::vector<TouchingPair> touching;
     std::vector<TouchingPair> nextTouching;
+    // The notices of a step and the receivers of one, kept with their buffers from step to step.
+    std::vector<PendingNotice> pendingNotices;
+    std::vector<Ref<Behaviour>> noticeTargets;
     std::vector<const btCollisionObject*> candidates;
     mutable std::vector<RayCandidate> rayCandidates;
 

@@ -72,7 +72,18 @@ void PhysicsWorld::ProcessContacts() {
     std::sort(contactRecords.begin(), contactRecords.end(),
               [](const ContactRecord& x, const ContactRecord& y) { return x.key < y.key; });
 
-    std::vector<PendingNotice> notices;
+    // Slots of earlier steps are filled again, so their contact lists keep their buffers; taken
+    // out of the world while handlers run, which may step it again.
+    std::vector<PendingNotice> notices = std::move(pendingNotices);
+    size_t count = 0;
+    auto next = [&](PendingNotice::Kind kind, Collider* a, Collider* b) -> PendingNotice& {
+        if (count == notices.size()) notices.emplace_back();
+        PendingNotice& n = notices[count++];
+        n.kind = kind;
+        n.a = a;
+        n.b = b;
+        return n;
+    };
     nextTouching.clear();
     size_t i = 0, j = 0;
     auto colliderAt = [this](uint32_t slot) { return slots[slot]; };
@@ -82,12 +93,11 @@ void PhysicsWorld::ProcessContacts() {
         if (previousKey < currentKey) {
             Collider* a = colliderAt(static_cast<uint32_t>(previousKey >> 32));
             Collider* b = colliderAt(static_cast<uint32_t>(previousKey));
-            PendingNotice n{touching[j].trigger ? PendingNotice::TriggerExit : PendingNotice::CollisionExit, a, b, {}, {}};
+            PendingNotice& n = next(touching[j].trigger ? PendingNotice::TriggerExit : PendingNotice::CollisionExit, a, b);
             if (!touching[j].trigger) {
                 BuildCollision(n.forA, a, b, 0, 0);
                 BuildCollision(n.forB, b, a, 0, 0);
             }
-            notices.push_back(std::move(n));
             ++j;
             continue;
         }
@@ -98,23 +108,35 @@ void PhysicsWorld::ProcessContacts() {
         bool trigger = a->isTrigger || b->isTrigger;
         nextTouching.push_back({currentKey, trigger});
         if (previousKey != currentKey) {
-            PendingNotice n{trigger ? PendingNotice::TriggerEnter : PendingNotice::CollisionEnter, a, b, {}, {}};
+            PendingNotice& n = next(trigger ? PendingNotice::TriggerEnter : PendingNotice::CollisionEnter, a, b);
             if (!trigger) {
                 BuildCollision(n.forA, a, b, i, end);
                 BuildCollision(n.forB, b, a, i, end);
             }
-            notices.push_back(std::move(n));
         } else {
             ++j;
         }
         i = end;
     }
     touching.swap(nextTouching);
-    if (notices.empty()) return;
-    // Exits first, then entries.
-    std::stable_sort(notices.begin(), notices.end(),
-                     [](const PendingNotice& x, const PendingNotice& y) { return x.kind < y.kind; });
-    for (const auto& n : notices) Deliver(n);
+    // Exits first, then entries, each kind in pair order.
+    for (int kind = PendingNotice::CollisionExit; kind <= PendingNotice::TriggerEnter; ++kind)
+        for (size_t k = 0; k < count; ++k)
+            if (notices[k].kind == kind) Deliver(notices[k]);
+    // What the notices named may go away now.
+    for (size_t k = 0; k < count; ++k) {
+        PendingNotice& n = notices[k];
+        n.a = nullptr;
+        n.b = nullptr;
+        for (Collision* c : {&n.forA, &n.forB}) {
+            c->collider = nullptr;
+            c->rigidbody = nullptr;
+            c->transform = nullptr;
+            c->relativeVelocity = c->impulse = Vector3::Zero();
+            c->contacts.clear();
+        }
+    }
+    pendingNotices = std::move(notices);
 }
 
 void PhysicsWorld::BuildCollision(Collision& out, const Collider* self, const Collider* other, size_t first,
@@ -161,7 +183,8 @@ void PhysicsWorld::Deliver(const PendingNotice& notice) {
     auto send = [&](Collider* self, Collider* other, const Collision& collision) {
         SceneObject* objects[2] = {self->GetSceneObject(), nullptr};
         if (Rigidbody* r = self->body; r && r->GetSceneObject() != objects[0]) objects[1] = r->GetSceneObject();
-        std::vector<Ref<Behaviour>> targets;
+        std::vector<Ref<Behaviour>> targets = std::move(noticeTargets);
+        targets.clear();
         for (SceneObject* o : objects) {
             if (!o || o->IsDestroyed()) continue;
             for (auto& component : o->Components())
@@ -183,6 +206,8 @@ void PhysicsWorld::Deliver(const PendingNotice& notice) {
                 Log::Exception(e);
             }
         }
+        targets.clear();
+        noticeTargets = std::move(targets);
     };
     send(a, b, notice.forA);
     if (!notice.b.Get() || !notice.a.Get()) return;

@@ -219,6 +219,33 @@ TEST_F(RoutineTest, TimedCallsByName) {
     EXPECT_EQ(once, 1);
 }
 
+// Calls due in one frame run by their times, equal times in the order they were asked for; a call
+// may ask for more calls while it runs, and a repeating call is the same callable each time.
+TEST_F(RoutineTest, TimedCallsDueTogetherRunInTimeThenRequestOrder) {
+    Trace& trace = host->trace;
+    host->Invoke("Late", 0.3f, [&] { trace.push_back("late"); });
+    // More than a small sort keeps in order by itself.
+    Trace same;
+    for (int i = 0; i < 40; ++i) {
+        same.push_back("c" + std::to_string(i));
+        host->Invoke(same.back(), 0.2f, [&trace, name = same.back()] { trace.push_back(name); });
+    }
+    host->Invoke("Early", 0.1f, [&] {
+        trace.push_back("early");
+        // Enough new entries to move the list while this call runs.
+        for (int i = 0; i < 64; ++i) host->Invoke("Later", 0.05f, [] {});
+        host->Invoke("Again", 0.2f, [&] { trace.push_back("again"); });
+    });
+    host->InvokeRepeating("Count", 0.f, 0.1f, [&trace, n = 0]() mutable { trace.push_back("n" + std::to_string(n++)); });
+    Step(0.25f);
+    Trace first{"n0", "early"};
+    first.insert(first.end(), same.begin(), same.end());
+    EXPECT_EQ(trace, first);
+    trace.clear();
+    Step(0.25f);
+    EXPECT_EQ(trace, (Trace{"n1", "late", "again"}));
+}
+
 } // namespace
 
 namespace {

@@ -57,6 +57,37 @@ TEST_F(PhysicsContactTest, FallingBodyLandsWithOneEnterAndLeavesWithOneExit) {
     EXPECT_EQ(crateLog->collisionEnters, 1);
 }
 
+// Each notice tells only its own step: an exit after a landing carries no contact points, and a
+// second landing reports its own points and push, not the first one's as well.
+TEST_F(PhysicsContactTest, EveryLandingAndLeavingIsToldAfresh) {
+    SetUpDrop();
+    Steps(150);
+    ASSERT_EQ(crateLog->collisionEnters, 1);
+    const int firstPoints = crateLog->lastEnter.ContactCount();
+    ASSERT_GT(firstPoints, 0);
+
+    crateBody->SetVelocity(Vector3::Zero());
+    crate->GetTransform()->SetPosition({0, 3, 0});
+    Steps(2);
+    ASSERT_EQ(crateLog->collisionExits, 1);
+    const Collision& left = crateLog->lastExit;
+    EXPECT_EQ(left.collider, ground);
+    EXPECT_EQ(left.ContactCount(), 0);
+    EXPECT_EQ(left.impulse, Vector3::Zero());
+
+    Steps(150);
+    ASSERT_EQ(crateLog->collisionEnters, 2);
+    const Collision& again = crateLog->lastEnter;
+    EXPECT_EQ(again.collider, ground);
+    // A box on a slab touches in at most four points.
+    EXPECT_GT(again.ContactCount(), 0);
+    EXPECT_LE(again.ContactCount(), 4);
+    EXPECT_GT(again.relativeVelocity.y, 5.f);
+    EXPECT_GT(again.impulse.y, 0.f);
+    EXPECT_EQ(groundLog->lastEnter.collider, crate);
+    EXPECT_LE(groundLog->lastEnter.ContactCount(), 4);
+}
+
 TEST_F(PhysicsContactTest, NoticesReachTheBodysObjectForAChildCollider) {
     Box("ground", {0, -0.5f, 0}, {10, 1, 10});
     auto* root = Make("car");

@@ -18,13 +18,16 @@ namespace PhysicsTestSupport {
 // Counts the contact and trigger notices its object receives.
 struct ContactLog : Engine::Behaviour {
     int collisionEnters = 0, collisionExits = 0, triggerEnters = 0, triggerExits = 0;
-    Engine::Collision lastEnter;
+    Engine::Collision lastEnter, lastExit;
     std::vector<Engine::Collider*> triggerOthers;
     void OnCollisionEnter(const Engine::Collision& c) override {
         ++collisionEnters;
         lastEnter = c;
     }
-    void OnCollisionExit(const Engine::Collision&) override { ++collisionExits; }
+    void OnCollisionExit(const Engine::Collision& c) override {
+        ++collisionExits;
+        lastExit = c;
+    }
     void OnTriggerEnter(Engine::Collider* other) override {
         ++triggerEnters;
         triggerOthers.push_back(other);
