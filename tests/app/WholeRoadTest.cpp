@@ -90,7 +90,7 @@ at 855 capture 11-at-the-car.png
 at 856 status
 # aboard with the Get on button, then the Gas pedal held, the keys steering out of the lay-by and
 # a touch left to line up with the gates
-at 860 click 934 616
+at 860 click 934 572
 at 910 drag 1224 132 1224 132 9.667
 at 920 axis Horizontal -0.5
 at 1010 axis Horizontal 0.5
