@@ -42,9 +42,10 @@ constexpr float RowGap = 8.f;
 
 // The play screen's groups, each in a column of its own. The canvas is 720 units high and at least
 // 1080 wide; the navigation HUD holds the top right corner (its minimap is 244 units from the top
-// and the right edge) and the top middle (the compass strip, 68 from the top), the mission HUD the
-// top left down to 240 from the top. Each column lists its rows from its top edge, so a new row
-// goes at the end of its table and the column keeps room for it.
+// and the right edge) and the top middle (the compass strip, 68 from the top, and while the road
+// mission runs its progress bar under it, to 112), the mission HUD the top left down to 240 from
+// the top. Each column lists its rows from its top edge, so a new row goes at the end of its table
+// and the column keeps room for it.
 struct Region {
     const char* name;
     Vector2 anchor;
@@ -55,8 +56,10 @@ struct Region {
 // Right edge, under the minimap, above the pedals: room for six buttons.
 const Region SideColumn{"SideButtons", {1.f, 1.f}, {-24.f, -260.f},
                         {SideButtonWidth, 6 * HudButtonHeight + 5 * RowGap}};
-// Left of the minimap and the side buttons, under the compass strip, above the dashboard.
-const Region InteractionColumn{"Interactions", {1.f, 1.f}, {-260.f, -84.f},
+// The top rows start under the compass strip and the mission's progress bar.
+constexpr float TopRowsTop = 128.f;
+// Left of the minimap and the side buttons, under the progress bar, above the dashboard.
+const Region InteractionColumn{"Interactions", {1.f, 1.f}, {-260.f, -TopRowsTop},
                                {HelpWidth + RowGap + InteractionButtonWidth, 8 * HudButtonHeight + 7 * RowGap}};
 // Left edge, over the steering controls.
 const Region VehicleColumn{"VehicleButtons", {0.f, 0.f}, {24.f, 112.f}, {140.f, 3 * 44.f + 2 * 12.f}};
@@ -321,7 +324,7 @@ void StatisticsPanel(Engine::SceneObject* content) {
 // Credit gains rise under the compass, losses beside them, both clear of the interaction column.
 void CreditBox(Engine::SceneObject* content) {
     const UITheme& theme = UITheme::Current();
-    auto* area = Kit::Pinned("CreditBox", content, {0.5f, 1.f}, {0.f, -90.f}, {400.f, 120.f});
+    auto* area = Kit::Pinned("CreditBox", content, {0.5f, 1.f}, {0.f, -TopRowsTop}, {400.f, 120.f});
     auto* box = area->GetSceneObject()->AddComponent<Project::UICreditBox>();
     auto effect = [&](const char* name, float x, Engine::Color color) {
         auto* rect = Kit::Box(name, area->GetSceneObject(), {110.f, 40.f});

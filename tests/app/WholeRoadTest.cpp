@@ -53,91 +53,96 @@ DriveRun Drive(const std::string& arguments, const fs::path& dataDir, const fs::
 
 // The session at 60 frames a second. Pointer positions are on the 1280x720 screen from its
 // bottom-left corner; each step leaves a picture named after it.
-constexpr const char* Session = R"(# the showroom: the catalogue, the coupe bought, its paint changed and bought, back to the menu
+constexpr const char* Session = R"(# the showroom: the catalogue behind its test ad, closed with the ad's cross; the coupe (the fourth
+# tile) bought, its paint changed and bought, back to the menu
 at 60 capture 01-main-menu.png
 at 70 click 464 378
-at 100 capture 02-catalogue.png
-at 102 click 349 460
-at 130 click 1030 409
-at 158 capture 03-bought.png
-at 162 click 1030 195
-at 198 capture 04-tuning.png
-at 200 click 123 602
-at 240 click 1216 428
-at 258 capture 05-paint.png
-at 260 click 1046 176
-at 280 capture 06-paint-bought.png
-at 282 click 124 56
-at 310 click 124 56
-at 340 click 124 56
-at 378 capture 07-main-menu.png
-at 382 click 464 458
-at 418 capture 08-map-select.png
-at 420 click 640 498
+at 140 click 1224 664
+at 160 capture 02-catalogue.png
+at 162 click 353 328
+at 190 click 1030 409
+at 220 capture 03-bought.png
+at 222 click 1030 195
+at 260 capture 04-tuning.png
+at 262 click 123 602
+at 300 click 1216 428
+at 320 capture 05-paint.png
+at 322 click 1046 176
+at 342 capture 06-paint-bought.png
+at 344 click 124 56
+at 374 click 124 56
+at 404 click 124 56
+at 440 capture 07-main-menu.png
+at 442 click 464 458
+at 478 capture 08-map-select.png
+at 480 click 640 498
 # the map: How to Play closed, the road mission started, a walk on the arrow and a look at the car
-at 518 capture 09-tutorial.png
-at 520 click 640 242
-at 540 click 116 682
-at 570 drag 132 132 132 132 2
-at 600 capture 10-walking.png
-at 690 axis LookHorizontal -0.5
-at 780 axis LookHorizontal 0
-at 780 axis LookVertical -0.5
-at 790 axis LookVertical 0
-at 795 capture 11-at-the-car.png
-at 796 status
-# aboard with the Get on button, then the Gas pedal held, the keys steering out of the lay-by
-at 800 click 934 616
-at 850 drag 1224 132 1224 132 9.667
-at 860 axis Horizontal -0.5
-at 950 axis Horizontal 0.5
-at 1002 axis Horizontal 0
-at 1003 capture 12-driving.png
-at 1200 capture 13-driving.png
-at 1201 status
+at 578 capture 09-tutorial.png
+at 580 click 640 242
+at 600 click 116 682
+at 630 drag 132 132 132 132 2
+at 660 capture 10-walking.png
+at 750 axis LookHorizontal -0.5
+at 840 axis LookHorizontal 0
+at 840 axis LookVertical -0.5
+at 850 axis LookVertical 0
+at 855 capture 11-at-the-car.png
+at 856 status
+# aboard with the Get on button, then the Gas pedal held, the keys steering out of the lay-by and
+# a touch left to line up with the gates
+at 860 click 934 572
+at 910 drag 1224 132 1224 132 9.667
+at 920 axis Horizontal -0.5
+at 1010 axis Horizontal 0.5
+at 1062 axis Horizontal 0
+at 1063 capture 12-driving.png
+at 1100 axis Horizontal -0.06
+at 1120 axis Horizontal 0
+at 1260 capture 13-driving.png
+at 1261 status
 # through the gates, then the Brake pedal to a stop
-at 1430 drag 1148 56 1148 56 2.75
-at 1640 capture 14-stopped.png
-at 1641 status
+at 1490 drag 1148 56 1148 56 3
+at 1700 capture 14-stopped.png
+at 1701 status
 # the large map: a tap on the minimap opens it, a drag pans it, the wheel zooms it, M closes it
-at 1660 click 1146 585
-at 1700 capture 15-large-map.png
-at 1710 drag 640 360 400 300 0.5
-at 1750 capture 16-panned.png
-at 1760 scroll 640 360 3
-at 1790 capture 17-zoomed.png
-at 1800 key M
-at 1830 capture 18-map-closed.png
-# the photo mode: the sticker tool, a sticker stamped, back to the menus, a share, closed
-at 1850 click 1166 248
-at 1890 capture 19-photo.png
-at 1892 click 214 145
-at 1920 capture 20-stickers.png
-at 1922 press PhotoModeSubmit
-at 1923 release PhotoModeSubmit
-at 1950 capture 21-stamped.png
-at 1960 key P
-at 1990 capture 22-photo-menus.png
-at 1992 click 214 103
-at 2040 capture 23-shared.png
-at 2050 click 214 61
-at 2090 capture 24-photo-closed.png
+at 1720 click 1146 585
+at 1760 capture 15-large-map.png
+at 1770 drag 640 360 400 300 0.5
+at 1810 capture 16-panned.png
+at 1820 scroll 640 360 3
+at 1850 capture 17-zoomed.png
+at 1860 key M
+at 1890 capture 18-map-closed.png
+# the photo mode: the sticker tool, a sticker stamped with a click where it points, back to the
+# menus, a share, closed
+at 1910 click 1166 248
+at 1950 capture 19-photo.png
+at 1952 click 214 145
+at 1980 capture 20-stickers.png
+at 1982 click 640 360
+at 2010 capture 21-stamped.png
+at 2020 key P
+at 2050 capture 22-photo-menus.png
+at 2052 click 214 103
+at 2100 capture 23-shared.png
+at 2110 click 214 61
+at 2150 capture 24-photo-closed.png
 # the pause menu's maps, the level park, the first level driven on the Gas pedal to its finish
-at 2110 click 1166 440
-at 2150 capture 25-pause.png
-at 2160 click 816 458
-at 2200 capture 26-map-select.png
-at 2202 click 640 418
-at 2400 capture 27-level.png
-at 2410 drag 1224 132 1224 132 5
-at 2600 capture 28-level-driving.png
-at 2601 status
-at 2800 capture 29-level-complete.png
+at 2170 click 1166 440
+at 2210 capture 25-pause.png
+at 2220 click 816 458
+at 2260 capture 26-map-select.png
+at 2262 click 640 418
+at 2460 capture 27-level.png
+at 2470 drag 1224 132 1224 132 5
+at 2660 capture 28-level-driving.png
+at 2661 status
+at 2860 capture 29-level-complete.png
 # the level's main menu button, then quit
-at 2802 click 640 196
-at 2950 capture 30-main-menu.png
-at 2951 status
-at 2960 quit
+at 2862 click 640 196
+at 3010 capture 30-main-menu.png
+at 3011 status
+at 3020 quit
 )";
 
 // A "status:" or "summary:" line of the run.
@@ -209,6 +214,10 @@ bool RouteColour(Engine::Color32 c) { return c.r < 90 && c.g > 170 && c.b > 200;
 bool GrassColour(Engine::Color32 c) { return Near(c, 80, 134, 61); }
 // The theme's accent: slider fills, the mission bar, the bought buttons.
 bool AccentColour(Engine::Color32 c) { return Near(c, 255, 158, 26, 6); }
+// The first sticker, the yellow flower.
+bool StickerColour(Engine::Color32 c) { return Near(c, 255, 209, 26); }
+// The theme's text, as the photo mode's help bar writes it.
+bool TextColour(Engine::Color32 c) { return Near(c, 245, 245, 247); }
 
 // Screen areas, from the bottom-left corner.
 struct Area {
@@ -219,6 +228,7 @@ const Area World{240, 0, 1040, 470};
 const Area LargeMapView{24, 24, 1256, 696};
 const Area PhotoMenus{24, 24, 404, 696};
 const Area MissionBar{480, 607, 800, 635};
+const Area PhotoHelp{522, 24, 1162, 108};
 
 class WholeRoadTest : public ::testing::Test {
 protected:
@@ -381,20 +391,23 @@ TEST_F(WholeRoadTest, AFreshSavePlaysTheWholeRoadAndTheNextStartKeepsWhatItEarne
     }
 
     // The photo mode: the stamped sticker in the middle; the shared picture holds the sticker but
-    // neither the photo mode's menus nor the mission's HUD.
+    // neither the photo mode's menus, nor its help bar, nor the mission's HUD.
     {
-        EXPECT_TRUE(Near(Shot("21-stamped.png").At(640, 359), 255, 255, 255)) << "the sticker";
+        EXPECT_TRUE(StickerColour(Shot("21-stamped.png").At(640, 359))) << "the sticker";
         const Picture menus = Shot("22-photo-menus.png");
         EXPECT_GT(menus.Count(PhotoMenus.x0, PhotoMenus.y0, PhotoMenus.x1, PhotoMenus.y1, AccentColour), 1000);
+        EXPECT_GT(menus.Count(PhotoHelp.x0, PhotoHelp.y0, PhotoHelp.x1, PhotoHelp.y1, TextColour), 500) << "the help bar";
         std::vector<fs::path> shared;
         for (auto& entry : fs::directory_iterator(cache))
             if (entry.path().extension() == ".png") shared.push_back(entry.path());
         ASSERT_EQ(shared.size(), 1u) << "one picture handed to the share sheet";
         const Picture picture(shared[0]);
         ASSERT_TRUE(picture.Loaded());
-        EXPECT_TRUE(Near(picture.At(640, 359), 255, 255, 255)) << "the sticker is in the picture";
+        EXPECT_TRUE(StickerColour(picture.At(640, 359))) << "the sticker is in the picture";
         EXPECT_EQ(picture.Count(PhotoMenus.x0, PhotoMenus.y0, PhotoMenus.x1, PhotoMenus.y1, AccentColour), 0)
             << "the menus are not in the picture";
+        EXPECT_EQ(picture.Count(PhotoHelp.x0, PhotoHelp.y0, PhotoHelp.x1, PhotoHelp.y1, TextColour), 0)
+            << "the help bar is not in the picture";
         EXPECT_EQ(picture.Count(MissionBar.x0, MissionBar.y0, MissionBar.x1, MissionBar.y1, AccentColour), 0)
             << "the mission's bar is not in the picture";
     }

@@ -10,6 +10,8 @@
 
 #include "LayoutProbe.h"
 #include "NorvixGames/MinimapSystem/LargeMap.h"
+#include "NorvixGames/MissionSystem/MissionBehaviour.h"
+#include "NorvixGames/MissionSystem/MissionSelectManager.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/ReviewSystem/ReviewManager.h"
 #include "NorvixGames/VixGUI/Localization/LocalizationManager.h"
@@ -31,6 +33,7 @@
 #include "Project/Scripts/Vehicles/PlayerVehicleController.h"
 #include "ScreensTestSupport.h"
 #include "TestSupport/CaseName.h"
+#include "content/Missions/RoadMission.h"
 #include "content/Scenes/LevelScene.h"
 #include "content/Scenes/MapScene.h"
 #include "engine/core/SceneManager.h"
@@ -227,6 +230,12 @@ TEST_P(LayoutTest, TheShowroomsScreensKeepEveryControlAndTextWholeAndApart) {
 TEST_P(LayoutTest, TheMapsPlayScreenAndMenusKeepEveryControlAndTextWholeAndApart) {
     LoadScene(Content::MapScene::Name);
     CheckPlayScreen("map", "on foot");
+    // The road mission brings its own HUD, the progress bar under the compass; the rest of the
+    // walk keeps it running, so every state below meets it too.
+    NorvixGames::MissionSystem::MissionSelectManager::Select(Content::RoadMission::Asset());
+    ASSERT_TRUE(runtime->RunUntil(
+        [] { return Engine::SceneObject::FindObjectOfType<NorvixGames::MissionSystem::MissionBehaviour>() != nullptr; }, 5.f));
+    CheckPlayScreen("map", "on foot, on the road mission");
     PhotoMode("map");
     // The map has no drone yet: its control set is shown by hand.
     auto* play = ViewportManager::GetScreen<UIPlayMenuScreen>();
