@@ -12,6 +12,7 @@
 #include <thread>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "NorvixGames/CurrencySystem/GameCurrencySettings.h"
@@ -76,6 +77,13 @@ bool ParseNumber(const std::string& text, double& out) {
     return !text.empty() && end && *end == '\0' && out >= 0;
 }
 
+// A frame number past what the frame counter holds is a frame never reached.
+uint64_t FrameNumber(double frames) {
+    constexpr double Beyond = 18446744073709551616.0; // 2^64
+    if (!(frames > 0)) return 0;
+    return frames >= Beyond ? std::numeric_limits<uint64_t>::max() : static_cast<uint64_t>(frames);
+}
+
 // "WxH" with both sides whole numbers of pixels in a sane range.
 bool ParseSize(const std::string& text, int& width, int& height) {
     constexpr long Smallest = 16, Largest = 16384;
@@ -135,7 +143,8 @@ int ParseArguments(int argc, char** argv, Options& o) {
         else if (arg == "--audio-out") o.audioOut = value;
         else if (arg == "--frames") ok = ParseNumber(value, o.frames);
         else if (arg == "--seconds") ok = ParseNumber(value, o.seconds);
-        else if (arg == "--fps") ok = ParseNumber(value, o.fps) && o.fps > 0;
+        else if (arg == "--fps")
+            ok = ParseNumber(value, o.fps) && o.fps > 0 && o.fps <= std::numeric_limits<float>::max();
         else if (arg == "--size") ok = ParseSize(value, o.width, o.height);
         else if (arg == "--renderer") {
             o.renderer = value;
@@ -146,7 +155,7 @@ int ParseArguments(int argc, char** argv, Options& o) {
             for (std::string item; std::getline(list, item, ',');) {
                 double frame = 0;
                 ok = ok && ParseNumber(item, frame);
-                o.captureAt.insert(static_cast<uint64_t>(frame));
+                o.captureAt.insert(FrameNumber(frame));
             }
         } else {
             std::fprintf(stderr, "drive: unknown argument '%s'\n", argv[i - 1]);
@@ -496,7 +505,7 @@ int main(int argc, char** argv) {
                                [](Engine::KeyCode key) { Drive::RouteKey(key); }, SetCameraPriority,
                                [](Engine::Vector2 at, float notches) { Drive::RouteScroll(at, {0.f, notches}); },
                                PrintStatus});
-        const auto maxFrames = static_cast<uint64_t>(o.frames > 0 ? o.frames : o.seconds * o.fps);
+        const uint64_t maxFrames = FrameNumber(o.frames > 0 ? o.frames : o.seconds * o.fps);
         auto started = std::chrono::steady_clock::now();
         std::chrono::steady_clock::time_point lastShown;
         for (uint64_t frame = 0;; ++frame) {

@@ -340,6 +340,17 @@ TEST_F(DriveRunTest, APhotoSessionCapturesItsScreensFilteredAndPlain) {
     EXPECT_NE(files["photo.png"], files["mono.png"]) << "the filter changes the picture";
 }
 
+// Frame numbers too large for the frame counter are frames the run never reaches.
+TEST_F(DriveRunTest, ACaptureFrameBeyondTheCounterIsNeverReached) {
+    fs::path data = dir.Root() / "far";
+    DriveResult run =
+        Drive("--headless --frames 3 --capture-at 1e30,inf,1 --capture-dir '" + (data / "captures").string() + "'", data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(data / "captures")) written.push_back(entry.path().filename().string());
+    EXPECT_EQ(written, std::vector<std::string>{"frame-1.png"}) << run.output;
+}
+
 struct BadStart {
     const char* name;
     const char* arguments;
@@ -372,6 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "must stay inside the capture folder"},
         BadStart{"WindowWithoutDisplay", "--window --frames 1", nullptr, 1, "drive: cannot open a window: no display"},
         BadStart{"UnknownShowroomMode", "--headless --showroom Garage", nullptr, 2, "bad value 'Garage' for --showroom"},
+        BadStart{"FrameRateBeyondTheClocksStep", "--headless --fps 1e39", nullptr, 2, "bad value '1e39' for --fps"},
         BadStart{"UnwritableRecording", "--headless --frames 1 --audio-out /nonexistent/run.wav", nullptr, 1,
                  "drive: cannot write /nonexistent/run.wav"}),
     TestSupport::CaseName());

@@ -170,7 +170,7 @@ void DayManager::Start() {
     if (!IsActiveInstance()) return;
     const Scriptables::DaySettings s = Settings();
     Engine::Sky* platform = Platform();
-    if (platform && (s.DayLength < 0 || s.NightLength < 0 || s.DayLength + s.NightLength <= 0)) {
+    if (platform && (s.DayLength < 0 || s.NightLength < 0 || (s.DayLength == 0 && s.NightLength == 0))) {
         Engine::Log::Warning("Day settings give no cycle length; the sky keeps its own");
         platform = nullptr;
     }

@@ -79,6 +79,19 @@ TEST_F(DayManagerTest, CycleLengthsThatAddUpToNothingKeepTheSkysCycleAndAreLogge
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
+TEST_F(DayManagerTest, CycleLengthsWhoseSumPassesTheIntRangeStillMakeTheCycle) {
+    const auto folder = dataDir.Root() / "Resources";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "GameSettings.json") << R"({"DaySettings":{"DayLength":2147483647,"NightLength":1}})";
+    Engine::Resources::SetDirectory(folder);
+    Engine::Log::Capture log;
+    MakeMap();
+    Engine::Resources::SetDirectory({});
+    EXPECT_FLOAT_EQ(sky->Time().CycleLengthInMinutes(), 2147483648.f);
+    EXPECT_FLOAT_EQ(sky->Time().DayLengthShare(), 1.f);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+}
+
 TEST_F(DayManagerTest, ASaveAtOneMinuteToMidnightLoadsBackWithTheCycleAndTheWeather) {
     MakeMap();
     day->SetTime(23, 59);
