@@ -346,11 +346,9 @@ NavMeshService::NavMeshService() : data(std::make_unique<Data>()) {
     loadedToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { BakeInBackground(); });
     // An unload is often the first half of a load, whose scene then wakes and asks for routes
     // before its loaded notice: a bake started now would show it the world without either scene.
-    // The next query or load bakes what is there by then.
-    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) {
-        pending = {};
-        stale = true;
-    });
+    // The next query or load bakes what is there by then. A bake under way is kept: the same map
+    // loaded again gives the same key, and its mesh is taken instead of baking it once more.
+    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) { stale = true; });
 }
 
 NavMeshService::~NavMeshService() {
@@ -371,6 +369,7 @@ void NavMeshService::BakeInBackground() {
     Collect(geometry, std::cos(settings.AgentSlope * Mathf::Deg2Rad));
     const uint64_t key = KeyOf(geometry, settings);
     stale = false;
+    if (pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Adopt();
     // A scene that adds or takes no static collider leaves the mesh as it is.
     if (pending.valid() ? key == pendingKey : baked && key == data->key) return;
     pendingKey = key;
@@ -394,11 +393,8 @@ bool NavMeshService::IsBaking() {
         EnsureBaked();
         return false;
     }
-    if (!pending.valid()) {
-        if (!stale) return false;
-        BakeInBackground();
-        if (!pending.valid()) return false;
-    }
+    if (stale) BakeInBackground();
+    if (!pending.valid()) return false;
     if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
     Adopt();
     return false;
