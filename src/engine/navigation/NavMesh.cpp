@@ -13,6 +13,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -292,6 +296,14 @@ dtQueryFilter Filter(int areaMask) {
     return filter;
 }
 
+// A large map's bake passes through tens of megabytes of heightfield; the allocator would keep
+// those pages after they are freed, and the game would carry the bake's peak for good.
+void ReturnScratch() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 // Runs off the main thread: touches nothing but its own arguments.
 std::unique_ptr<NavMeshService::Data> BakeData(Geometry geometry, NavMeshBuildSettings settings, uint64_t key) {
     auto data = std::make_unique<NavMeshService::Data>();
@@ -301,6 +313,7 @@ std::unique_ptr<NavMeshService::Data> BakeData(Geometry geometry, NavMeshBuildSe
         data->Clear();
         data->failed = true;
     }
+    ReturnScratch();
     return data;
 }
 
