@@ -13,6 +13,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -292,6 +296,14 @@ dtQueryFilter Filter(int areaMask) {
     return filter;
 }
 
+// A large map's bake passes through tens of megabytes of heightfield; the allocator would keep
+// those pages after they are freed, and the game would carry the bake's peak for good.
+void ReturnScratch() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 // Runs off the main thread: touches nothing but its own arguments.
 std::unique_ptr<NavMeshService::Data> BakeData(Geometry geometry, NavMeshBuildSettings settings, uint64_t key) {
     auto data = std::make_unique<NavMeshService::Data>();
@@ -301,6 +313,7 @@ std::unique_ptr<NavMeshService::Data> BakeData(Geometry geometry, NavMeshBuildSe
         data->Clear();
         data->failed = true;
     }
+    ReturnScratch();
     return data;
 }
 
@@ -346,11 +359,9 @@ NavMeshService::NavMeshService() : data(std::make_unique<Data>()) {
     loadedToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) { BakeInBackground(); });
     // An unload is often the first half of a load, whose scene then wakes and asks for routes
     // before its loaded notice: a bake started now would show it the world without either scene.
-    // The next query or load bakes what is there by then.
-    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) {
-        pending = {};
-        stale = true;
-    });
+    // The next query or load bakes what is there by then. A bake under way is kept: the same map
+    // loaded again gives the same key, and its mesh is taken instead of baking it once more.
+    unloadedToken = SceneManager::SceneUnloaded().Add([this](Scene) { stale = true; });
 }
 
 NavMeshService::~NavMeshService() {
@@ -371,6 +382,7 @@ void NavMeshService::BakeInBackground() {
     Collect(geometry, std::cos(settings.AgentSlope * Mathf::Deg2Rad));
     const uint64_t key = KeyOf(geometry, settings);
     stale = false;
+    if (pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Adopt();
     // A scene that adds or takes no static collider leaves the mesh as it is.
     if (pending.valid() ? key == pendingKey : baked && key == data->key) return;
     pendingKey = key;
@@ -394,11 +406,8 @@ bool NavMeshService::IsBaking() {
         EnsureBaked();
         return false;
     }
-    if (!pending.valid()) {
-        if (!stale) return false;
-        BakeInBackground();
-        if (!pending.valid()) return false;
-    }
+    if (stale) BakeInBackground();
+    if (!pending.valid()) return false;
     if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
     Adopt();
     return false;
