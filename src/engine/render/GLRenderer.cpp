@@ -792,11 +792,10 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         int layer = renderer->GetSceneObject()->Layer();
         if (layer < 0 || layer > 31 || !((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
-        if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
-            DrawLines(*line, camera);
+        if (!inScene) {
+            if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) DrawLines(*line, camera);
             continue;
         }
-        if (!inScene) continue;
         const SlotRange& range = sceneRanges[static_cast<size_t>(slot)];
         if (range.count == 0) continue;
         const Matrix4x4& model = renderer->GetTransform()->LocalToWorldMatrix();
