@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -497,6 +498,8 @@ bool GLRenderer::Build(std::string& error) {
     glGenBuffers(1, &sceneVbo);
     glBindVertexArray(sceneVao);
     glBindBuffer(GL_ARRAY_BUFFER, sceneVbo);
+    glGenBuffers(1, &sceneIbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sceneIbo);
     for (int i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, i == 3 ? 1 : 3, GL_FLOAT, GL_FALSE, 10 * sizeof(float),
@@ -523,8 +526,8 @@ GLRenderer::~GLRenderer() {
     for (auto& [id, t] : targets) FreeTarget(t);
     for (auto& t : scratch) FreeTarget(t);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
-    GLuint buffers[] = {lineVbo, uiVbo, uiIbo, sceneVbo};
-    glDeleteBuffers(4, buffers);
+    GLuint buffers[] = {lineVbo, uiVbo, uiIbo, sceneVbo, sceneIbo};
+    glDeleteBuffers(static_cast<GLsizei>(std::size(buffers)), buffers);
     GLuint arrays[] = {lineVao, uiVao, emptyVao, sceneVao};
     glDeleteVertexArrays(4, arrays);
     glDeleteTextures(1, &atlas);
@@ -647,8 +650,11 @@ void GLRenderer::SyncScene(const std::vector<Ref<Renderer>>& renderers) {
     }
     if (slotScratch == sceneSlots) return;
     sceneSlots.swap(slotScratch);
-    // Faces are shaded flat: each corner carries its face's normal and centre, and its object.
+    // Faces are shaded flat from their last corner, which carries the face's normal and centre, and
+    // its object. The other two corners only place the face, so they share any vertex of the same
+    // mesh vertex and object.
     sceneVertices.clear();
+    sceneIndices.clear();
     sceneRanges.clear();
     float slot = 0.f;
     for (auto& ref : renderers) {
@@ -659,26 +665,43 @@ void GLRenderer::SyncScene(const std::vector<Ref<Renderer>>& renderers) {
         const auto& tris = mesh->Triangles();
         Vector3 low = vertices[0], high = vertices[0];
         for (const Vector3& v : vertices) low = Vector3::Min(low, v), high = Vector3::Max(high, v);
-        const int first = static_cast<int>(sceneVertices.size() / 10);
+        const int first = static_cast<int>(sceneIndices.size());
+        cornerScratch.assign(vertices.size(), NoCorner);
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-            const Vector3 &a = vertices[tris[t]], &b = vertices[tris[t + 1]], &c = vertices[tris[t + 2]];
+            const int ia = tris[t], ib = tris[t + 1], ic = tris[t + 2];
+            const Vector3 &a = vertices[ia], &b = vertices[ib], &c = vertices[ic];
             Vector3 n = Vector3::Cross(b - a, c - a);
             if (n.SqrMagnitude() <= 0.f) continue;
             n = n.Normalized();
             Vector3 centre = (a + b + c) / 3.f;
-            for (const Vector3* p : {&a, &b, &c})
+            auto emit = [&](const Vector3& p) {
+                const auto index = static_cast<std::uint32_t>(sceneVertices.size() / 10);
                 sceneVertices.insert(sceneVertices.end(),
-                                     {p->x, p->y, p->z, n.x, n.y, n.z, centre.x, centre.y, centre.z, slot});
+                                     {p.x, p.y, p.z, n.x, n.y, n.z, centre.x, centre.y, centre.z, slot});
+                return index;
+            };
+            const std::uint32_t last = emit(c);
+            if (cornerScratch[static_cast<size_t>(ic)] == NoCorner) cornerScratch[static_cast<size_t>(ic)] = last;
+            for (int i : {ia, ib}) {
+                std::uint32_t& corner = cornerScratch[static_cast<size_t>(i)];
+                if (corner == NoCorner) corner = emit(vertices[static_cast<size_t>(i)]);
+                sceneIndices.push_back(corner);
+            }
+            sceneIndices.push_back(last);
         }
-        sceneRanges.push_back({first, static_cast<int>(sceneVertices.size() / 10) - first, (low + high) * 0.5f,
+        sceneRanges.push_back({first, static_cast<int>(sceneIndices.size()) - first, (low + high) * 0.5f,
                                (high - low) * 0.5f});
         slot += 1.f;
     }
     ++stats.sceneUploads;
+    glBindVertexArray(sceneVao);
     glBindBuffer(GL_ARRAY_BUFFER, sceneVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sceneVertices.size() * sizeof(float)),
                  sceneVertices.data(), GL_STATIC_DRAW);
-    sceneCount = static_cast<int>(sceneVertices.size() / 10);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sceneIndices.size() * sizeof(std::uint32_t)),
+                 sceneIndices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    sceneCount = static_cast<int>(sceneIndices.size());
 }
 
 void GLRenderer::DrawLines(const LineRenderer& line, const Camera& camera) {
@@ -769,11 +792,14 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         int layer = renderer->GetSceneObject()->Layer();
         if (layer < 0 || layer > 31 || !((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
-        if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
-            DrawLines(*line, camera);
+        if (!inScene) {
+            if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) DrawLines(*line, camera);
             continue;
         }
-        if (!inScene) continue;
+        const SlotRange& range = sceneRanges[static_cast<size_t>(slot)];
+        if (range.count == 0) continue;
+        const Matrix4x4& model = renderer->GetTransform()->LocalToWorldMatrix();
+        if (!InView(viewProjection * model, range.centre, range.extents)) continue;
         const auto& materials = renderer->SharedMaterials();
         const Material* material = materials.empty() ? nullptr : materials[0].Get();
         if (!material) continue;
@@ -786,9 +812,6 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         if (material->IsKeywordEnabled("_EMISSION"))
             if (auto* e = Lookup(sources, 3, "_EmissionColor")) emission = Color(*e);
 
-        const Matrix4x4& model = renderer->GetTransform()->LocalToWorldMatrix();
-        const SlotRange& range = sceneRanges[static_cast<size_t>(slot)];
-        if (range.count == 0 || !InView(viewProjection * model, range.centre, range.extents)) continue;
         const int block = slot / ObjectsPerBlock;
         if (!runs.empty() && runs.back().block == block && runs.back().first + runs.back().count == range.first)
             runs.back().count += range.count;
@@ -819,7 +842,8 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
                                   static_cast<GLsizeiptr>(blockBytes));
                 glUniform1i(meshSlotBase, bound * ObjectsPerBlock);
             }
-            glDrawArrays(GL_TRIANGLES, run.first, run.count);
+            glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(std::uint32_t)));
         }
         sceneDrawsThisFrame += static_cast<int>(runs.size());
         glBindBuffer(GL_UNIFORM_BUFFER, 0);

@@ -168,8 +168,11 @@ private:
     };
     std::vector<Run> runs;
     std::vector<float> sceneVertices;
+    std::vector<std::uint32_t> sceneIndices;
+    static constexpr std::uint32_t NoCorner = 0xffffffffu;
+    std::vector<std::uint32_t> cornerScratch; // per mesh vertex: a scene vertex at its position
     std::vector<float> objectData;
-    unsigned sceneVao = 0, sceneVbo = 0, objectBuffer = 0;
+    unsigned sceneVao = 0, sceneVbo = 0, sceneIbo = 0, objectBuffer = 0;
     int sceneCount = 0, meshSlotBase = -1;
 
     unsigned lineVao = 0, lineVbo = 0;
