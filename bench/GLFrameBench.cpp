@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayingMap.h"
 #include "NorvixGames/QuickDatabase/QuickDB.h"
 #include "NorvixGames/VixGUI/UIScreen.h"
 #include "NorvixGames/VixGUI/Viewport.h"
@@ -42,30 +43,10 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" ./drive_bench --benchmark_filter=BM_MapFrameDrawn
 namespace {
 
-using Project::GameManager;
-
-constexpr float FrameTime = 1.f / 60.f;
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using namespace BenchSupport;
 
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double>& v) {
-    if (v.empty()) return 0.;
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-std::string CurrentScreen() {
-    auto& viewport = NorvixGames::VixGUI::ViewportManager::CurrentViewport();
-    if (!viewport || viewport->Screens().empty() || !viewport->Screens()[0]) return {};
-    return viewport->Screens()[0]->Name();
 }
 
 // A shown window with a GL 3.3 core context current, and the GL renderer on it.
@@ -107,58 +88,6 @@ struct GLWindow {
     }
 };
 
-// The game booted to the main menu, into the map through the scene loader, the play HUD up, the
-// player in the car holding the throttle key, and 40 traffic cars on the loop.
-struct PlayingMap {
-    Engine::Log::Capture quiet;
-    Engine::Runtime runtime;
-    bool ready = false;
-
-    PlayingMap(int width, int height, Engine::IRenderBackend* backend) {
-        auto dir = std::filesystem::temp_directory_path() / "drive-bench-gl-map";
-        std::filesystem::remove_all(dir);
-        Engine::Application::SetPersistentDataPath(dir);
-        Engine::Screen::SetResolution(width, height);
-        Engine::RenderService::Get().SetBackend(backend);
-        // The first visit's tutorial would cover the HUD.
-        NorvixGames::QuickDatabase::QuickDB::Set<GameManager::TutorialData>(GameManager::TutorialKey, {true});
-        runtime.Boot();
-        Content::InputActions::LoadBindings().Apply();
-        if (!runtime.RunUntil([] { return CurrentScreen() == "UIMainMenuScreen"; }, 10.f)) return;
-        Project::TrafficManager::SetDensity(0.f);
-        Project::SceneLoadManager::Instance()->LoadScene(Content::MapScene::Name);
-        if (!runtime.RunUntil([] { return CurrentScreen() == "UIPlayMenuScreen"; }, 15.f)) return;
-        auto* vehicle = GameManager::PlayerVehicle();
-        if (!vehicle || !vehicle->SetDriver(GameManager::Player())) return;
-        Engine::Input::SetKey(Engine::KeyCode::W, true);
-        runtime.RunFor(1.2f);
-        auto* manager = Project::TrafficManager::Instance();
-        if (!manager) return;
-        auto* road = manager->TrafficComponent();
-        road->maxSpawnDistance = 400.f;
-        road->despawnDistance = 500.f;
-        road->SetVehicleCount(40);
-        road->SetActiveVehicleCount(40);
-        if (!runtime.RunUntil([road] { return road->VehiclesOnRoad() == 40; }, 10.f)) return;
-        ready = true;
-    }
-    ~PlayingMap() {
-        Engine::Input::SetKey(Engine::KeyCode::W, false);
-        Engine::RenderService::Get().SetBackend(nullptr);
-        Engine::Application::SetPersistentDataPath({});
-    }
-};
-
-// What the software path hands the window: the buffer turned top row first.
-void CopyForWindow(std::vector<std::uint8_t>& window) {
-    const auto& screen = Engine::RenderService::Get().ScreenBuffer();
-    const int w = screen.Width(), h = screen.Height();
-    const size_t row = static_cast<size_t>(w) * 4;
-    window.resize(row * static_cast<size_t>(h));
-    const auto* colors = reinterpret_cast<const std::uint8_t*>(screen.ColorBuffer().data());
-    for (int y = 0; y < h; ++y) std::memcpy(&window[static_cast<size_t>(h - 1 - y) * row], colors + y * row, row);
-}
-
 // Per frame: the step (not counted), then drawing and presenting. With GL the frame waits for the
 // device (glFinish), so the wall time holds the pixels too; the main thread's CPU time does not
 // count that wait.
@@ -173,19 +102,18 @@ void BM_MapFrameDrawn(benchmark::State& state) {
             return;
         }
     }
-    PlayingMap map(width, height, gl ? window->renderer.get() : nullptr);
+    PlayingMap map(40, width, height, gl ? window->renderer.get() : nullptr);
     if (!map.ready) {
         state.SkipWithError("the map with its HUD, driver and traffic did not come up");
         return;
     }
-    std::vector<std::uint8_t> copy;
     auto frame = [&] {
         Engine::RenderService::Get().RenderScreen();
         if (gl) {
             window->Present();
             glFinish();
         } else {
-            CopyForWindow(copy);
+            map.Present();
         }
     };
     for (int i = 0; i < 60; ++i) {
@@ -215,7 +143,7 @@ void BM_MapFrameDrawn(benchmark::State& state) {
             window->Present();
             glFinish();
         } else {
-            CopyForWindow(copy);
+            map.Present();
         }
         const double c1 = ThreadSeconds(), w1 = WallSeconds();
         cpu.push_back(c1 - c0);

@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SurfaceColors.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -27,18 +28,6 @@ namespace Engine {
 namespace {
 
 constexpr int MaxLights = 32;
-
-// The first of the sources (slot block, renderer block, material) that holds one of the names.
-const Vector4* Lookup(const ShaderProperties* const* sources, int count, std::string_view first,
-                      std::string_view second = {}) {
-    for (int i = 0; i < count; ++i) {
-        if (!sources[i]) continue;
-        if (auto* v = sources[i]->FindVector(first)) return v;
-        if (!second.empty())
-            if (auto* v = sources[i]->FindVector(second)) return v;
-    }
-    return nullptr;
-}
 
 void Store(std::uint8_t (&out)[4], Color32 c) {
     out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
@@ -803,14 +792,8 @@ void GLRenderer::DrawCamera(const Camera& camera, RenderTexture& texture, const 
         const auto& materials = renderer->SharedMaterials();
         const Material* material = materials.empty() ? nullptr : materials[0].Get();
         if (!material) continue;
-        const MaterialPropertyBlock* slotBlock = renderer->SlotPropertyBlock(0);
-        const ShaderProperties* sources[3] = {slotBlock ? &slotBlock->Properties() : nullptr,
-                                              &renderer->RendererPropertyBlock().Properties(), &material->Properties()};
-        const Vector4* albedoValue = Lookup(sources, 3, "_BaseColor", "_Color");
-        Color albedo = albedoValue ? Color(*albedoValue) : Color::White();
-        Color emission;
-        if (material->IsKeywordEnabled("_EMISSION"))
-            if (auto* e = Lookup(sources, 3, "_EmissionColor")) emission = Color(*e);
+        const SurfaceColors colors = SurfaceColors::Of(*renderer, *material, 0);
+        const Color albedo = colors.albedo, emission = colors.emission;
 
         const int block = slot / ObjectsPerBlock;
         if (!runs.empty() && runs.back().block == block && runs.back().first + runs.back().count == range.first)

@@ -15,22 +15,11 @@
 #include "engine/physics/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SurfaceColors.h"
 
 namespace Engine {
 
 namespace {
-
-// The first of the sources (slot block, renderer block, material) that holds one of the names.
-const Vector4* Lookup(const ShaderProperties* const* sources, int count, std::string_view first,
-                      std::string_view second = {}) {
-    for (int i = 0; i < count; ++i) {
-        if (!sources[i]) continue;
-        if (auto* v = sources[i]->FindVector(first)) return v;
-        if (!second.empty())
-            if (auto* v = sources[i]->FindVector(second)) return v;
-    }
-    return nullptr;
-}
 
 // Sets every element at memory speed: a first block by value, then copies of it doubling in size.
 template <class T>
@@ -119,15 +108,8 @@ void SoftwareRasterizer::DrawRenderer(const Renderer& renderer) {
     for (int s = 0; s < slots; ++s) {
         const Material* material = materials[static_cast<size_t>(s)].Get();
         if (!material) continue;
-        const MaterialPropertyBlock* slotBlock = renderer.SlotPropertyBlock(s);
-        const ShaderProperties* sources[3] = {slotBlock ? &slotBlock->Properties() : nullptr,
-                                              &renderer.RendererPropertyBlock().Properties(),
-                                              &material->Properties()};
-        const Vector4* albedoValue = Lookup(sources, 3, "_BaseColor", "_Color");
-        Color albedo = albedoValue ? Color(*albedoValue) : Color::White();
-        Color emission;
-        if (material->IsKeywordEnabled("_EMISSION"))
-            if (auto* e = Lookup(sources, 3, "_EmissionColor")) emission = Color(*e);
+        const SurfaceColors colors = SurfaceColors::Of(renderer, *material, s);
+        const Color albedo = colors.albedo, emission = colors.emission;
 
         const auto& tris = mesh->Triangles();
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
