@@ -98,20 +98,19 @@ fs::path MoveAside(const fs::path& path, std::string_view owner)
 }
 
 // `path` followed by `suffix`, in a kept buffer.
-const char* Suffixed(std::string& buffer, const fs::path& path, std::string_view suffix)
+const char* Suffixed(std::string& buffer, const std::string& path, std::string_view suffix)
 {
-    buffer.assign(path.native());
+    buffer.assign(path);
     buffer += suffix;
     return buffer.c_str();
 }
 
 // The directory of `path` as parent_path gives it, in a kept buffer; made when missing.
-void EnsureParent(std::string& buffer, const fs::path& path)
+void EnsureParent(std::string& buffer, const std::string& text)
 {
-    const std::string& text = path.native();
     const size_t slash = text.find_last_of('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == text.size() || text[slash - 1] == '/') {
-        buffer.assign(path.parent_path().native());
+        buffer.assign(fs::path(text).parent_path().native());
     } else {
         buffer.assign(text, 0, slash);
     }
@@ -204,6 +203,11 @@ bool RecordFile::Load(const fs::path& path, std::string_view owner, Parser parse
 
 void RecordFile::Save(const fs::path& path, std::string_view owner, std::string_view text, Parser parse)
 {
+    Save(path.native(), owner, text, parse);
+}
+
+void RecordFile::Save(const std::string& path, std::string_view owner, std::string_view text, Parser parse)
+{
     // Kept between saves, so that a save of a record allocates nothing for its paths and its old text.
     thread_local std::string parent, tempText, backupText, old;
     EnsureParent(parent, path);
@@ -257,7 +261,7 @@ void RecordFile::Save(const fs::path& path, std::string_view owner, std::string_
     const char* backup = Suffixed(backupText, path, ".bak");
     State state = State::Missing;
     try {
-        state = ReadAll(path, old);
+        state = ReadAll(path.c_str(), old);
     } catch (const fs::filesystem_error&) {
         ::unlink(temp);
         throw;
@@ -269,11 +273,11 @@ void RecordFile::Save(const fs::path& path, std::string_view owner, std::string_
         }
         backedUp = true;
     } else if (state == State::Read || state == State::Unreadable) {
-        const fs::path aside = MoveAside(path, owner);
+        const fs::path aside = MoveAside(fs::path(path), owner);
         if (aside.empty()) {
             fail(errno);
         }
-        Log::Error(Prefixed(owner, path.string() + " cannot be read; moved it to " + aside.filename().string() +
+        Log::Error(Prefixed(owner, path + " cannot be read; moved it to " + aside.filename().string() +
                                        " and saved the new version in its place"));
     }
     if (::rename(temp, path.c_str()) != 0) {
