@@ -56,7 +56,9 @@ public:
     static void Set(std::string_view key, const T& data)
     {
         const std::string& path = KeptPathText(key);
-        WriteText(path, Engine::Json::WriteFinite(data), &Parses<T>);
+        thread_local std::string text;
+        Engine::Json::WriteFinite(data, text);
+        WriteText(path, text, &Parses<T>);
     }
 
     template <Engine::Json::ObjectType T>
