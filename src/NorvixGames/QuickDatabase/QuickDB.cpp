@@ -113,17 +113,40 @@ std::string FileName(std::string_view key)
 
 fs::path QuickDB::ResolvePath(std::string_view key) { return Folder() / FileName(key); }
 
-std::string QuickDB::ResolvePathText(std::string_view key)
+namespace {
+
+// ResolvePath's text into `path`, with FileName's checks.
+void FillPath(std::string& path, std::string_view key)
 {
-    const std::string file = FileName(key);
+    if (IsBlank(key)) {
+        throw std::invalid_argument("Key can not be empty");
+    }
+    CheckStaysInside(key);
     const std::string& folder = Folder().native();
-    std::string path;
-    path.reserve(folder.size() + 1 + file.size());
-    path += folder;
+    path.assign(folder);
     if (!folder.empty() && folder.back() != '/') {
         path += '/';
     }
-    path += file;
+    path += key;
+    if (!key.ends_with(QuickDB::FILE_EXTENSION)) {
+        path += QuickDB::FILE_EXTENSION;
+    }
+}
+
+} // namespace
+
+std::string QuickDB::ResolvePathText(std::string_view key)
+{
+    std::string path;
+    FillPath(path, key);
+    return path;
+}
+
+const std::string& QuickDB::KeptPathText(std::string_view key)
+{
+    // Kept between saves, so that saving a record allocates no path.
+    thread_local std::string path;
+    FillPath(path, key);
     return path;
 }
 
@@ -179,7 +202,7 @@ bool QuickDB::ReadRecord(const std::string& path, Parser parse, void* into)
     return RecordFile::Load(path, "QuickDB", parse, into);
 }
 
-void QuickDB::WriteText(const fs::path& path, std::string_view text, Parser parse)
+void QuickDB::WriteText(const std::string& path, std::string_view text, Parser parse)
 {
     RecordFile::Save(path, "QuickDB", text, parse);
 }

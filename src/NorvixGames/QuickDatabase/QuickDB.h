@@ -55,8 +55,10 @@ public:
     template <Engine::Json::ObjectType T>
     static void Set(std::string_view key, const T& data)
     {
-        const std::filesystem::path path = ResolvePath(key);
-        WriteText(path, Engine::Json::WriteFinite(data), &Parses<T>);
+        const std::string& path = KeptPathText(key);
+        thread_local std::string text;
+        Engine::Json::WriteFinite(data, text);
+        WriteText(path, text, &Parses<T>);
     }
 
     template <Engine::Json::ObjectType T>
@@ -130,6 +132,8 @@ private:
     static std::filesystem::path ResolvePath(std::string_view key);
     // The same as text, cheaper for a read.
     static std::string ResolvePathText(std::string_view key);
+    // The same in a buffer kept for the thread, valid until its next call.
+    static const std::string& KeptPathText(std::string_view key);
     template <class T>
     static std::optional<T> TryGet(std::string_view key)
     {
@@ -142,7 +146,7 @@ private:
     // Reads the record at `path` with `parse`, else its last good version; moves a record that
     // does not read aside. False when neither gave a record.
     static bool ReadRecord(const std::string& path, Parser parse, void* into);
-    static void WriteText(const std::filesystem::path& path, std::string_view text, Parser parse);
+    static void WriteText(const std::string& path, std::string_view text, Parser parse);
     static void RemoveFile(const std::filesystem::path& path);
 };
 

@@ -395,15 +395,26 @@ std::string Write(const T& value)
 
 // Like Write, but a float or double that is not finite throws std::invalid_argument naming the
 // field, where Write would write null (which reads back as "no value").
+// This one writes into `out`, which it replaces: a buffer kept by the caller serves every write.
 template <ObjectType T>
-std::string WriteFinite(const T& value)
+void WriteFinite(const T& value, std::string& out)
 {
     struct Scope {
         bool saved = Detail::finiteOnly;
         Scope() { Detail::finiteOnly = true; }
         ~Scope() { Detail::finiteOnly = saved; }
     } scope;
-    return Write(value);
+    out.clear();
+    WriteValue(out, value);
+}
+
+template <ObjectType T>
+std::string WriteFinite(const T& value)
+{
+    std::string out;
+    out.reserve(64);
+    WriteFinite(value, out);
+    return out;
 }
 
 // False when the text is empty or not one JSON object; `into` is then unchanged.

@@ -64,7 +64,7 @@ std::string Prefixed(std::string_view owner, const std::string& message)
 
 // Makes a rename in `directory` survive a power loss. The new file is already in place when this
 // runs, so a failure is said, not thrown: the save happened, only not durably yet.
-void SyncDirectory(const fs::path& directory, std::string_view owner)
+void SyncDirectory(const std::string& directory, std::string_view owner)
 {
     int error = WriteFaults::Inject(WriteStep::DirectoryFsync);
     if (!error) {
@@ -74,7 +74,7 @@ void SyncDirectory(const fs::path& directory, std::string_view owner)
         }
     }
     if (error) {
-        Log::Warning(Prefixed(owner, "saved, but cannot flush " + directory.string() + " (" + std::strerror(error) +
+        Log::Warning(Prefixed(owner, "saved, but cannot flush " + directory + " (" + std::strerror(error) +
                                          "); the save may not survive a power loss"));
     }
 }
@@ -95,6 +95,29 @@ fs::path MoveAside(const fs::path& path, std::string_view owner)
         return {};
     }
     return aside;
+}
+
+// `path` followed by `suffix`, in a kept buffer.
+const char* Suffixed(std::string& buffer, const std::string& path, std::string_view suffix)
+{
+    buffer.assign(path);
+    buffer += suffix;
+    return buffer.c_str();
+}
+
+// The directory of `path` as parent_path gives it, in a kept buffer; made when missing.
+void EnsureParent(std::string& buffer, const std::string& text)
+{
+    const size_t slash = text.find_last_of('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == text.size() || text[slash - 1] == '/') {
+        buffer.assign(fs::path(text).parent_path().native());
+    } else {
+        buffer.assign(text, 0, slash);
+    }
+    struct stat info {};
+    if (::stat(buffer.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        fs::create_directories(fs::path(buffer));
+    }
 }
 
 } // namespace
@@ -180,20 +203,27 @@ bool RecordFile::Load(const fs::path& path, std::string_view owner, Parser parse
 
 void RecordFile::Save(const fs::path& path, std::string_view owner, std::string_view text, Parser parse)
 {
-    fs::create_directories(path.parent_path());
-    const fs::path temp = WithSuffix(path, ".tmp");
+    Save(path.native(), owner, text, parse);
+}
+
+void RecordFile::Save(const std::string& path, std::string_view owner, std::string_view text, Parser parse)
+{
+    // Kept between saves, so that a save of a record allocates nothing for its paths and its old text.
+    thread_local std::string parent, tempText, backupText, old;
+    EnsureParent(parent, path);
+    const char* temp = Suffixed(tempText, path, ".tmp");
     if (const int injected = WriteFaults::Inject(WriteStep::Open)) {
-        ThrowErrno("Cannot write record file", temp, injected);
+        ThrowErrno("Cannot write record file", fs::path(tempText), injected);
     }
     // A leftover of any kind (even a FIFO, whose open would block) gives way to a new file.
-    ::unlink(temp.c_str());
-    FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    ::unlink(temp);
+    FileDescriptor file(::open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
-        ThrowErrno("Cannot write record file", temp, errno);
+        ThrowErrno("Cannot write record file", fs::path(tempText), errno);
     }
     const auto fail = [&](int error) {
-        ::unlink(temp.c_str());
-        ThrowErrno("Cannot write record file", temp, error);
+        ::unlink(temp);
+        ThrowErrno("Cannot write record file", fs::path(tempText), error);
     };
     if (const int injected = WriteFaults::Inject(WriteStep::Write)) {
         fail(injected);
@@ -228,37 +258,36 @@ void RecordFile::Save(const fs::path& path, std::string_view owner, std::string_
     // The file being replaced becomes the last good version when it reads; one that does not read
     // is moved aside rather than lost under the new one. Between the two renames a crash leaves
     // only the last good version, which is read in the file's place.
-    const fs::path backup = BackupOf(path);
-    std::string old;
+    const char* backup = Suffixed(backupText, path, ".bak");
     State state = State::Missing;
     try {
-        state = ReadAll(path, old);
+        state = ReadAll(path.c_str(), old);
     } catch (const fs::filesystem_error&) {
-        ::unlink(temp.c_str());
+        ::unlink(temp);
         throw;
     }
     bool backedUp = false;
     if (state == State::Read && parse(old, nullptr)) {
-        if (::rename(path.c_str(), backup.c_str()) != 0) {
+        if (::rename(path.c_str(), backup) != 0) {
             fail(errno);
         }
         backedUp = true;
     } else if (state == State::Read || state == State::Unreadable) {
-        const fs::path aside = MoveAside(path, owner);
+        const fs::path aside = MoveAside(fs::path(path), owner);
         if (aside.empty()) {
             fail(errno);
         }
-        Log::Error(Prefixed(owner, path.string() + " cannot be read; moved it to " + aside.filename().string() +
+        Log::Error(Prefixed(owner, path + " cannot be read; moved it to " + aside.filename().string() +
                                        " and saved the new version in its place"));
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp, path.c_str()) != 0) {
         const int error = errno;
         if (backedUp) {
-            ::rename(backup.c_str(), path.c_str());
+            ::rename(backup, path.c_str());
         }
         fail(error);
     }
-    SyncDirectory(path.parent_path(), owner);
+    SyncDirectory(parent, owner);
 }
 
 } // namespace Engine

@@ -34,6 +34,7 @@ public:
     // takes it. A failure before the new file is in place throws and changes nothing; a failed
     // directory flush afterwards is logged as saved but not yet durable.
     static void Save(const std::filesystem::path& path, std::string_view owner, std::string_view text, Parser parse);
+    static void Save(const std::string& path, std::string_view owner, std::string_view text, Parser parse);
 
     // The file's last good version.
     static std::filesystem::path BackupOf(const std::filesystem::path& path);

@@ -21,17 +21,24 @@ public:
     static IKService& Get() { return Runtime::Current().GetService<IKService>(); }
     int Priority() const override { return 50; }
 
+    // Snapshots, since a solve may enable or disable rigs; kept so that a frame allocates nothing.
     void OnLateFrame() override {
-        auto solving = rigs;
+        solving = rigs;
         for (auto& rig : solving)
             if (rig) rig->Solve();
-        auto posing = posers;
+        solving.clear();
+        posing = posers;
         for (auto& poser : posing)
             if (poser) poser->Apply();
+        posing.clear();
     }
 
     std::vector<Ref<BipedIK>> rigs;
     std::vector<Ref<HandPoser>> posers;
+
+private:
+    std::vector<Ref<BipedIK>> solving;
+    std::vector<Ref<HandPoser>> posing;
 };
 
 template <class T>
