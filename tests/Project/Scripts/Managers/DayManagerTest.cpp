@@ -40,6 +40,15 @@ protected:
         day = Make("Day Manager")->AddComponent<DayManager>();
         Step();
     }
+    // The same with the game's settings asset read from `gameSettings`.
+    void MakeMapWith(const std::string& gameSettings) {
+        const auto folder = dataDir.Root() / "Resources";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "GameSettings.json") << gameSettings;
+        Engine::Resources::SetDirectory(folder);
+        MakeMap();
+        Engine::Resources::SetDirectory({});
+    }
     static bool Saved() { return QuickDB::Has(DayManager::SaveKeyName); }
     static DayData Stored() { return QuickDB::Get<DayData>(DayManager::SaveKeyName, DayData{}); }
     static void Forget() { std::filesystem::remove_all(NorvixGames::QuickDatabase::QuickDBConstants::DATABASE_PATH()); }
@@ -54,25 +63,15 @@ TEST_F(DayManagerTest, TheFirstRunStartsAtTheDaySettingsStartWithTheCycleOffAndT
 }
 
 TEST_F(DayManagerTest, TheCycleLengthsComeFromTheDaySettings) {
-    const auto folder = dataDir.Root() / "Resources";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "GameSettings.json") << R"({"DaySettings":{"DayLength":20,"NightLength":10}})";
-    Engine::Resources::SetDirectory(folder);
-    MakeMap();
-    Engine::Resources::SetDirectory({});
+    MakeMapWith(R"({"DaySettings":{"DayLength":20,"NightLength":10}})");
     EXPECT_FLOAT_EQ(sky->Time().CycleLengthInMinutes(), 30.f);
     EXPECT_NEAR(sky->Time().DayLengthShare(), 0.6667f, 1e-4f);
     EXPECT_NEAR(sky->Time().NightLengthShare(), 0.3333f, 1e-4f);
 }
 
 TEST_F(DayManagerTest, CycleLengthsThatAddUpToNothingKeepTheSkysCycleAndAreLogged) {
-    const auto folder = dataDir.Root() / "Resources";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "GameSettings.json") << R"({"DaySettings":{"DayLength":0,"NightLength":0}})";
-    Engine::Resources::SetDirectory(folder);
     Engine::Log::Capture log;
-    MakeMap();
-    Engine::Resources::SetDirectory({});
+    MakeMapWith(R"({"DaySettings":{"DayLength":0,"NightLength":0}})");
     EXPECT_GT(sky->Time().CycleLengthInMinutes(), 0.f);
     EXPECT_TRUE(std::isfinite(sky->Time().DayLengthShare()));
     EXPECT_TRUE(std::isfinite(sky->Time().NightLengthShare()));
@@ -80,13 +79,8 @@ TEST_F(DayManagerTest, CycleLengthsThatAddUpToNothingKeepTheSkysCycleAndAreLogge
 }
 
 TEST_F(DayManagerTest, CycleLengthsWhoseSumPassesTheIntRangeStillMakeTheCycle) {
-    const auto folder = dataDir.Root() / "Resources";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "GameSettings.json") << R"({"DaySettings":{"DayLength":2147483647,"NightLength":1}})";
-    Engine::Resources::SetDirectory(folder);
     Engine::Log::Capture log;
-    MakeMap();
-    Engine::Resources::SetDirectory({});
+    MakeMapWith(R"({"DaySettings":{"DayLength":2147483647,"NightLength":1}})");
     EXPECT_FLOAT_EQ(sky->Time().CycleLengthInMinutes(), 2147483648.f);
     EXPECT_FLOAT_EQ(sky->Time().DayLengthShare(), 1.f);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
