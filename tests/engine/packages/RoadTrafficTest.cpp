@@ -105,6 +105,17 @@ protected:
         traffic->maxSpawnDistance = 200.f;
         traffic->SetVehicleCount(6);
     }
+
+    // One car on the road, under way for three seconds.
+    TrafficVehicle* OneCarUnderWay() {
+        traffic->SetActiveVehicleCount(1);
+        Step();
+        TrafficVehicle* car = nullptr;
+        for (auto& c : traffic->Pool())
+            if (c->GetSceneObject()->ActiveSelf()) car = c.Get();
+        if (car) runtime->RunFor(3.f);
+        return car;
+    }
 };
 
 TEST_F(RoadTrafficTest, TheActiveCountDrivesThatManyPooledCarsAlongTheLaneAwayFromThePlayer) {
@@ -157,13 +168,8 @@ TEST_F(RoadTrafficTest, ACarFarBehindThePlayerComesBackNearHim) {
 }
 
 TEST_F(RoadTrafficTest, ACarBrakesForWhatStandsInItsLane) {
-    traffic->SetActiveVehicleCount(1);
-    Step();
-    TrafficVehicle* car = nullptr;
-    for (auto& c : traffic->Pool())
-        if (c->GetSceneObject()->ActiveSelf()) car = c.Get();
+    TrafficVehicle* car = OneCarUnderWay();
     ASSERT_NE(car, nullptr);
-    runtime->RunFor(3.f);
     // A heavy block on the lane a little ahead of the car.
     auto* block = Make("Block");
     const auto& points = traffic->lanes[0].waypoints;
@@ -176,13 +182,8 @@ TEST_F(RoadTrafficTest, ACarBrakesForWhatStandsInItsLane) {
 }
 
 TEST_F(RoadTrafficTest, ACarStopsWithAGapBehindAParkedCarWithoutPushingItAndThenPassesIt) {
-    traffic->SetActiveVehicleCount(1);
-    Step();
-    TrafficVehicle* car = nullptr;
-    for (auto& c : traffic->Pool())
-        if (c->GetSceneObject()->ActiveSelf()) car = c.Get();
+    TrafficVehicle* car = OneCarUnderWay();
     ASSERT_NE(car, nullptr);
-    runtime->RunFor(3.f);
     const auto& points = traffic->lanes[0].waypoints;
     const int n = static_cast<int>(points.size());
     const int at = (car->WaypointIndex() + 4) % n;
